@@ -1,0 +1,1 @@
+#include "dromvel/core/IFDisposable.h"

@@ -1,0 +1,54 @@
+#include "runtime/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace runtime {
+
+Rect Rect::united(const Rect& other) const {
+  if (empty()) return other;
+  if (other.empty()) return *this;
+  const double left = std::min(x, other.x), top = std::min(y, other.y);
+  return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+}
+
+Rect Rect::intersected(const Rect& other) const {
+  const double left = std::max(x, other.x), top = std::max(y, other.y);
+  const Rect common{left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+  return common.empty() ? Rect{} : common;
+}
+
+Matrix Matrix::placing(Point at, double scaleX, double scaleY, double degrees) {
+  if (degrees == 0) return {scaleX, 0, 0, scaleY, at.x, at.y};
+  const double angle = degrees * std::numbers::pi / 180, cos = std::cos(angle), sin = std::sin(angle);
+  return {cos * scaleX, sin * scaleX, -sin * scaleY, cos * scaleY, at.x, at.y};
+}
+
+Matrix Matrix::operator*(const Matrix& inner) const {
+  const Point origin = map(Point{inner.tx, inner.ty});
+  return {a * inner.a + c * inner.b,
+          b * inner.a + d * inner.b,
+          a * inner.c + c * inner.d,
+          b * inner.c + d * inner.d,
+          origin.x,
+          origin.y};
+}
+
+Rect Matrix::map(const Rect& rect) const {
+  if (rect.empty()) return {};
+  const Point centre = map(rect.centre());
+  const double width = std::abs(a) * rect.width + std::abs(c) * rect.height;
+  const double height = std::abs(b) * rect.width + std::abs(d) * rect.height;
+  return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+bool Matrix::invertible() const { return std::abs(a * d - b * c) > 1e-8; }
+
+Matrix Matrix::inverted() const {
+  if (!invertible()) return {};
+  const double det = a * d - b * c;
+  return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+}
+
+}  // namespace runtime
