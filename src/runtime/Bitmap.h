@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/DisplayObject.h"
+#include "runtime/Image.h"
+
+namespace runtime {
+
+/// Shows a shared image, or nothing. Library images have their origin at the top left, and count as filling their
+/// whole rectangle for taps.
+class Bitmap : public DisplayObject {
+ public:
+  explicit Bitmap(ImagePtr image = nullptr) : picture(std::move(image)) { markAsArt(); }
+
+  const ImagePtr& image() const { return picture; }
+  void setImage(ImagePtr image) { picture = std::move(image); }
+  /// Moves the bitmap so that its middle lies on its parent's origin.
+  void centre() { setPosition(-width() / 2, -height() / 2); }
+
+  void drawContent(Canvas& canvas, double opacity) const override {
+    if (picture) picture->draw(canvas, opacity);
+  }
+  bool covers(Point local) const override { return picture && picture->bounds().contains(local); }
+
+ protected:
+  Rect contentBounds(const Matrix& through) const override { return picture ? through.map(picture->bounds()) : Rect{}; }
+
+ private:
+  ImagePtr picture;
+};
+
+/// A vector drawing, which takes taps only where it is inked.
+class Drawing : public Bitmap {
+ public:
+  using Bitmap::Bitmap;
+  bool covers(Point local) const override { return image()->covers(local); }
+};
+
+}  // namespace runtime

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/Canvas.h"
+#include "runtime/DisplayObject.h"
+
+namespace runtime {
+
+/// A filled rectangle. A transparent one is a tap area or a drop zone.
+class Box : public DisplayObject {
+ public:
+  Box(const Rect& area, Color fill, double cornerRadius = 0) : rect(area), color(fill), radius(cornerRadius) {
+    markAsArt();
+  }
+
+  void drawContent(Canvas& canvas, double opacity) const override {
+    if (color.alpha > 0) canvas.fill(rect, {color.red, color.green, color.blue, color.alpha * opacity}, radius);
+  }
+  bool covers(Point local) const override { return rect.contains(local); }
+
+ protected:
+  Rect contentBounds(const Matrix& through) const override { return through.map(rect); }
+
+ private:
+  Rect rect;
+  Color color;
+  double radius;
+};
+
+}  // namespace runtime

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Geometry.h"
+
+using cairo_t = struct _cairo;
+using cairo_surface_t = struct _cairo_surface;
+
+namespace runtime {
+
+using Surface = std::shared_ptr<cairo_surface_t>;
+/// Takes over the caller's reference.
+Surface ownSurface(cairo_surface_t* surface);
+
+/// Premultiplied 32-bit ARGB pixels, transparent when made. Copies share the pixels.
+class Pixels {
+ public:
+  Pixels(int width, int height);
+  /// Draws into memory that stays the caller's.
+  Pixels(unsigned char* data, int width, int height, int stride);
+
+  int width() const;
+  int height() const;
+  int stride() const;
+  const unsigned char* data() const;
+  unsigned argb(int x, int y) const;
+  std::vector<unsigned char> png() const;
+  bool savePng(const std::string& path) const;
+  const Surface& surface() const { return pixels; }
+
+ private:
+  Surface pixels;
+};
+
+/// A Cairo context on some pixels.
+class Canvas {
+ public:
+  explicit Canvas(const Pixels& target);
+
+  /// Puts transform and clip back when it goes out of scope.
+  class Saved {
+   public:
+    explicit Saved(Canvas& canvas, const Matrix& transform = {});
+    Saved(const Saved&) = delete;
+    ~Saved();
+
+   private:
+    Canvas& canvas;
+  };
+
+  cairo_t* cairo() const { return context.get(); }
+  Matrix matrix() const;
+  void transform(const Matrix& inner);
+  void clip(const Rect& rect, double cornerRadius = 0);
+  /// What can still be drawn on, in the current coordinates.
+  Rect visibleArea() const;
+  void setColor(Color color);
+  void addRect(const Rect& rect, double cornerRadius = 0);
+  void fill(const Rect& rect, Color color, double cornerRadius = 0);
+  /// Stretches the pixels over `into`.
+  void paint(const Pixels& pixels, const Rect& into, double alpha = 1);
+
+ private:
+  std::shared_ptr<cairo_t> context;
+};
+
+}  // namespace runtime

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/Clip.h"
+#include "runtime/Image.h"
+#include "runtime/art/Library.h"
+
+namespace runtime {
+
+class RasterCache;
+
+/// The world that clips live in: art library, display tree, time, input. There is one at a time, and it must
+/// outlive every display object. It reads no clock: its host tells it the time and when to tick.
+class Runtime {
+ public:
+  explicit Runtime(const std::string& artFolder);
+  Runtime(const Runtime&) = delete;
+  ~Runtime();
+  static Runtime& current();
+
+  Library& library() { return *art; }
+  /// The top of the display tree, in design coordinates.
+  Container& root() { return *top; }
+  /// What is drawn and takes taps, in design coordinates. The host fits it into the window.
+  const Rect& visibleArea() const { return area; }
+  void setVisibleArea(const Rect& value) { area = value; }
+  /// At 0, ticks do nothing; input, drawing and timers go on.
+  double frameRate() const { return rate; }
+  void setFrameRate(double value) { rate = value; }
+
+  /// Milliseconds on the host's clock; inside a timer or a pointer event, the time of that.
+  long long now() const { return time; }
+  /// Calls once after the delay, unless the owner has gone. Calls due together run in the order they were asked for.
+  void later(long long delayMs, const Watch& owner, std::function<void()> call);
+  /// When the next timer is due, for a host that wants to sleep.
+  std::optional<long long> nextTimer() const;
+  /// The per-frame callbacks; FrameLoop is the handy form.
+  Signal<> onFrame;
+  /// Keeps an object until the running tick, timer or pointer event is over.
+  void keepUntilIdle(std::shared_ptr<const void> object);
+
+  Point pointerPosition() const { return pointer; }
+  /// What a press at the point would reach, or null.
+  DisplayObject* targetAt(Point point) const;
+  /// The editable field that was pressed last, while it is shown.
+  TextField* focus() const;
+
+  /// Draws a subtree, in its own coordinates, as seen through the rectangle `view`. The image is `view`'s size.
+  ImagePtr snapshot(const DisplayObject& object, const Rect& view, double density = 1);
+
+  // For the host.
+  /// Moves the time on and runs the timers that are due. Call it before each tick and each pointer event.
+  void advanceTo(long long ms);
+  void tick();
+  void pointerMove(Point point);
+  void pointerDown(Point point);
+  void pointerUp(Point point);
+  /// The pointer has left the window, or the finger the screen.
+  void pointerLeave();
+  void typeText(const std::string& text);
+  void backspace();
+  /// The canvas must map design coordinates. The visible area is filled, black where nothing stands.
+  void draw(Canvas& canvas);
+
+  RasterCache& rasterCache() { return *rasters; }
+
+ private:
+  friend class Clip;
+  class Dispatch;
+  struct Call {
+    Watch owner;
+    std::function<void()> run;
+  };
+  struct Hit {
+    bool found = false;
+    DisplayObject* target = nullptr;
+  };
+
+  static Hit pick(DisplayObject& object, Point inParent);
+  void hover(DisplayObject* target);
+  void bubble(PointerKind kind, Point point);
+  void send(PointerKind kind, DisplayObject* target, const std::vector<Ref<>>& receivers);
+
+  std::unique_ptr<RasterCache> rasters;
+  std::unique_ptr<Library> art;
+  std::vector<Ref<Clip>> clips;
+  std::shared_ptr<Container> top;
+  std::multimap<long long, Call> timers;
+  std::vector<std::shared_ptr<const void>> kept;
+  std::vector<Ref<>> hovered;
+  Ref<> focused;
+  Rect area{0, 0, 640, 1120};
+  Point pointer;
+  double rate = 24;
+  long long time = 0;
+  int dispatchDepth = 0;
+};
+
+}  // namespace runtime
