@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "system/SaveValue.h"
+
+/// The save store as the game sees it: a map, and flush() to make it last. Whoever changes keys flushes.
+class BaseSharedObject {
+ public:
+  using Answer = std::function<void(bool ok)>;
+  /// The codes are empty unless ok.
+  using SendAnswer = std::function<void(bool ok, const std::string& savekey, const std::string& rand_id)>;
+
+  virtual ~BaseSharedObject() = default;
+
+  /// Writes the keys that changed, all or none. False if they were not written.
+  virtual bool flush() = 0;
+  /// Copies the save to its backup if it was written since the last copy. False if the backup is not up to date.
+  virtual bool backupEXE() = 0;
+
+  // Moving the save to another device. Each answers exactly once, unless the store ends first.
+  virtual void sendSaveData(SendAnswer res_func) = 0;
+  virtual void sendSaveCan(const std::string& savekey, const std::string& rand_id, Answer res_func) = 0;
+  virtual void getSaveData(const std::string& savekey, const std::string& rand_id, Answer res_func) = 0;
+
+  SaveMap data;
+  /// An imported save has replaced the file and waits for the restart; until then every flush is refused.
+  bool torikomiSaikidou = false;
+};
