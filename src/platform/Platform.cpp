@@ -1,0 +1,31 @@
+#include "platform/Platform.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+
+namespace {
+std::vector<Platform*> living;
+}
+
+Platform::Platform() {
+  paths.data = Paths::findData();
+  living.push_back(this);
+}
+
+Platform::~Platform() { std::erase(living, this); }
+
+bool Platform::exists() { return !living.empty(); }
+
+Platform& Platform::current() {
+  if (!exists()) throw std::logic_error("there is no platform");
+  return *living.back();
+}
+
+void Platform::poll() {
+  http().poll();
+  audio().poll();
+}
+
+}  // namespace platform
