@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "dromvel/core/BaseClass.h"
+#include "dromvel/core/IFDisposable.h"
+#include "platform/Lifetime.h"
+#include "system/SaveValue.h"
+
+class Main;
+
+/// The base of the application's services: it adds the main object and the save store.
+class SystemBaseClass : public dromvel::BaseClass, public dromvel::IFDisposable {
+ public:
+  explicit SystemBaseClass(std::string name, bool enableDebugLog = false, dromvel::IFLogger* logger = nullptr);
+
+  /// Also cancels what is tied to `life`.
+  void dispose() override;
+  void exit() override;
+
+ protected:
+  /// The default stands for a key that is absent or null.
+  SaveValue getFromDB(std::string_view key, SaveValue defaultValue = nullptr) const;
+  void setForDB(const std::string& key, SaveValue value, bool flush = false);
+  void flushDB();
+
+  Main* main;  ///< Null once disposed.
+  bool isDisposed = false;
+  bool isSupportedPlatform = true;
+  /// Ties listeners, timers and replies to this service.
+  platform::Lifetime life;
+};
