@@ -1,0 +1,85 @@
+#include "desktop/Host.h"
+
+namespace {
+// Sound and replies are polled, so these bound how late they can be.
+constexpr long long BUSY_SLEEP_MS = 15;
+constexpr long long PAUSED_SLEEP_MS = 250;
+}  // namespace
+
+void Host::run() {
+  while (true) {
+    while (const auto event = window.nextEvent()) handle(*event);
+    if (closed || platform.lifeCycle.exitRequested) break;
+    advance();
+    if (stale && app.active()) present();
+    window.setTextInput(app.runtime().focus() != nullptr);
+    window.wait(sleepMs());
+  }
+  app.exit();
+}
+
+void Host::handle(const platform::WindowEvent& event) {
+  using Kind = platform::WindowEvent::Kind;
+  auto& world = app.runtime();
+  // While frames run, the next one shows what the event did.
+  if (world.frameRate() <= 0) stale = true;
+  world.advanceTo(std::max(world.now(), platform.clock().monotonicMs() - event.ageMs));
+  switch (event.kind) {
+    case Kind::PointerMove:
+      return world.pointerMove({event.x, event.y});
+    case Kind::PointerDown:
+      return world.pointerDown({event.x, event.y});
+    case Kind::PointerUp:
+      world.pointerUp({event.x, event.y});
+      if (event.touch) world.pointerLeave();
+      return;
+    case Kind::PointerLeave:
+      return world.pointerLeave();
+    case Kind::Text:
+      return world.typeText(event.text);
+    case Kind::Backspace:
+      return world.backspace();
+    case Kind::Paste:
+      return world.typeText(platform.clipboard().text());
+    case Kind::Minimised:
+      return app.deactivate();
+    case Kind::Restored:
+      return app.activate();
+    case Kind::Exposed:
+      stale = true;
+      return;
+    case Kind::Closed:
+      closed = true;
+      return;
+  }
+}
+
+void Host::advance() {
+  auto& world = app.runtime();
+  const long long now = platform.clock().monotonicMs();
+  const auto timer = world.nextTimer();
+  const bool running = world.frameRate() > 0, timerDue = timer && *timer <= now;
+  app.pump();
+  const int ticks = pacer.takeDue(now, world.frameRate());
+  for (int done = 0; done < ticks; ++done) app.tick();
+  // With the frames stopped, as under a video, timers and replies still change the picture.
+  const bool stopped = world.frameRate() <= 0;
+  if (ticks > 0 || (stopped && (running || timerDue || now - presentedMs >= PAUSED_SLEEP_MS))) stale = true;
+}
+
+void Host::present() {
+  const auto size = window.pictureSize();
+  if (size.width != picture.width() || size.height != picture.height()) picture = {size.width, size.height};
+  app.draw(picture);
+  window.present(picture.data(), picture.stride(), size);
+  presentedMs = platform.clock().monotonicMs();
+  stale = false;
+}
+
+long long Host::sleepMs() {
+  const long long now = platform.clock().monotonicMs();
+  const auto frame = pacer.nextDueMs();
+  long long wake = now + (frame || platform.http().busy() ? BUSY_SLEEP_MS : PAUSED_SLEEP_MS);
+  for (const auto due : {frame, app.runtime().nextTimer()}) wake = std::min(wake, due.value_or(wake));
+  return wake - now;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/SeededRandom.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/desktop/SystemUrlOpener.h"
+
+namespace platform {
+
+/// The real machine. The clipboard needs a Window to exist.
+class DesktopPlatform : public Platform {
+ public:
+  /// Throws if the storage folder cannot be created.
+  DesktopPlatform(Settings chosen, const std::string& storageFolder);
+  /// $XDG_DATA_HOME/tamrick. Throws if there is no home folder.
+  static std::string defaultStorageFolder();
+
+  Clock& clock() override { return systemClock; }
+  RandomSource& random() override { return randomSource; }
+  Clipboard& clipboard() override { return systemClipboard; }
+  Http& http() override { return network; }
+  UrlOpener& urlOpener() override { return opener; }
+  LogSink& log() override { return standardError; }
+  AudioOut& audio() override { return speakers; }
+  long long freeSpace() override;
+
+ private:
+  struct SdlClipboard : Clipboard {
+    std::string text() const override;
+    void setText(const std::string& value) override;
+  };
+  struct StandardError : LogSink {
+    void write(const std::string& line) override;
+  };
+
+  SystemClock systemClock;
+  SeededRandom randomSource{std::random_device{}()};
+  SdlClipboard systemClipboard;
+  StandardError standardError;
+  CurlHttp network;
+  SystemUrlOpener opener{standardError};
+  SdlAudio speakers{systemClock};
+};
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/DeviceFacts.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+struct WindowEvent {
+  enum class Kind {
+    PointerMove,
+    PointerDown,
+    PointerUp,
+    PointerLeave,
+    Text,
+    Backspace,
+    Paste,
+    Minimised,
+    Restored,
+    Exposed,
+    Closed
+  };
+
+  Kind kind;
+  /// The pointer, in design units from the top left of the picture.
+  double x = 0, y = 0;
+  /// The pointer is a finger, and so is gone once it is lifted.
+  bool touch = false;
+  std::string text;
+  /// How long ago it happened.
+  long long ageMs = 0;
+};
+
+/// A resizable window that shows a picture of fixed shape as large as it fits, centred on black. The mouse's left
+/// button and the first finger are its pointer.
+class Window {
+ public:
+  /// Throws if there is no display.
+  Window(const std::string& title, PixelSize design);
+  Window(const Window&) = delete;
+  ~Window();
+
+  /// The size that the picture has now, in device pixels.
+  PixelSize pictureSize() const;
+  /// Shows opaque 32-bit ARGB pixels.
+  void present(const unsigned char* pixels, int stride, PixelSize size);
+  /// Whether typing gives Text events, through the input method or the on-screen keyboard where there is one.
+  void setTextInput(bool on);
+  /// Sleeps until there is an event, at most so long.
+  void wait(long long ms);
+  std::optional<WindowEvent> nextEvent();
+
+ private:
+  struct Video {
+    Video();
+    ~Video();
+  };
+  struct Placement {
+    int x, y;
+    PixelSize size;
+  };
+
+  Placement placement() const;
+  WindowEvent pointerEvent(WindowEvent::Kind kind, int x, int y, unsigned mouse) const;
+  std::optional<WindowEvent> translate(const SDL_Event& event) const;
+
+  Video video;
+  PixelSize design;
+  std::shared_ptr<SDL_Window> window;
+  std::shared_ptr<SDL_Renderer> renderer;
+  std::shared_ptr<SDL_Texture> texture;
+  PixelSize textureSize;
+};
+
+}  // namespace platform
