@@ -94,9 +94,9 @@ PixelSize Window::pictureSize() const { return placement().size; }
 
 void Window::present(const unsigned char* pixels, int stride, PixelSize size) {
   if (!texture || size.width != textureSize.width || size.height != textureSize.height) {
-    texture = own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.width,
-                                    size.height),
-                  SDL_DestroyTexture);
+    texture = own(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.width, size.height),
+        SDL_DestroyTexture);
     textureSize = size;
   }
   const auto place = placement();
