@@ -22,6 +22,13 @@ class TextManager;
 
 /// The root of the game's display tree and the owner of every manager. Constructing it starts the game.
 class Main : public runtime::Clip {
+  /// The first member, so that getInstance() answers for as long as any manager lives.
+  struct Registration {
+    explicit Registration(Main& main);
+    ~Registration();
+    const bool first;
+  } registration{*this};
+
  public:
   /// While another Main exists, this one stays empty and does nothing.
   Main();

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Timer.h"
 #include "system/SystemBaseClass.h"
 
 class MyAnalytics;
@@ -62,5 +61,4 @@ class MainShori : public SystemBaseClass {
   void logHeader(const std::string& title, bool fromSystem = false);
 
   long long activatedDate;  ///< Milliseconds since 1970.
-  runtime::FrameLoop soundCheckLoop;
 };

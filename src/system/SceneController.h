@@ -13,6 +13,7 @@
 class AdManager;
 class Loading;
 class Main;
+enum class VideoAdResult;
 
 /// Replaces the current scene behind the loading cover, which lifts once frames arrive at a steady rate and any
 /// interstitial has closed.
@@ -78,6 +79,8 @@ class SceneController {
   void testSettling();
   bool holdForInterstitial();
   bool showInterstitial();
+  bool showStaticInterstitial();
+  void interstitialFinishedCallback(VideoAdResult result);
   void finishSwitch();
 
   Main& main;
@@ -87,8 +90,9 @@ class SceneController {
   Slot current, old;
   runtime::Ref<runtime::Clip> pausedScene;
   bool started = false, firstSceneCreated = false;
+  /// The transfer dialog was asked for at start-up, and has not been shown yet.
+  bool transferAsked;
   Settling usual{0.8, 0.5}, onetime;
   Switch change;
   runtime::FrameLoop loop;
-  platform::Lifetime life;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dromvel {
 
@@ -15,6 +16,8 @@ class Str {
   /// Replaces CR LF, then LF CR, then CR, then LF.
   static std::string normalizeCRLF(std::string_view str, std::string_view replace = "\n");
   static std::string replaceAll(std::string_view str, std::string_view from, std::string_view to);
+  /// The empty text has no pieces.
+  static std::vector<std::string> split(std::string_view str, char separator);
   /// A longer number is not cut.
   static std::string zeroPadding(long long val, unsigned digit);
   /// With thousands separators.
