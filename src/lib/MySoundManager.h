@@ -2,8 +2,8 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Lifetime.h"
 
@@ -98,6 +98,6 @@ class MySoundManager {
   std::unique_ptr<runtime::Mixer> mixer;
   Registry mySoundSEArr;
   Registry mySoundBGMArr;
-  std::set<MySound*> cacheSEArray;
+  std::vector<MySound*> cacheSEArray;
   platform::Lifetime lifetime;
 };

@@ -14,8 +14,8 @@ class AudioOut {
   using Source = std::function<void(std::span<float>)>;
 
   virtual ~AudioOut() = default;
-  /// The source is pulled on the game's own thread, between frames, so it needs no lock. It is pulled in real time
-  /// whether or not there is a device, and during a pause. Set an empty one before what it refers to is destroyed.
+  /// The source is pulled on the game's own thread, between frames, so it needs no lock. It is pulled in real time,
+  /// also during a pause, if anything can hear it. Set an empty one before what it refers to is destroyed.
   void setSource(Source value) { source = std::move(value); }
   /// For the host: pulls as much as is due.
   virtual void poll() = 0;

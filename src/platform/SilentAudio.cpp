@@ -14,7 +14,7 @@ long long SilentAudio::framesDue() const { return clock.monotonicMs() * SAMPLE_R
 
 void SilentAudio::poll() {
   const long long due = framesDue();
-  while (source && framesPulled < due) {
+  while (source && listener && framesPulled < due) {
     const long long frames = std::min(due - framesPulled, FRAMES_PER_PULL);
     buffer.assign(frames * CHANNELS, 0.0f);
     framesPulled += frames;

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// Output without a device: pulls by the clock and plays nothing, so that sounds still move on and complete.
+/// Output without a device: pulls by the clock for a listener, and costs nothing without one.
 class SilentAudio : public AudioOut {
  public:
   explicit SilentAudio(const Clock& clock);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+struct sf_private_tag;
+
+namespace runtime {
+
+/// The audible half of a Channel. It streams a stereo file, and decodes nothing while it is silent.
+class Voice {
+ public:
+  struct Plan {
+    std::string file;
+    std::int64_t length = 0;
+    /// The sample frames at which the first pass and the later ones begin.
+    std::int64_t from = 0;
+    std::int64_t loopStart = 0;
+    int passes = 1;
+  };
+
+  Voice(Plan what, float gain);
+
+  void setGain(float value) { wantedGain = value; }
+  /// Fades away within the next buffer, so that a cut does not click.
+  void stop() { stopped = true; }
+  /// Lets the rest of the sound be heard: the device is never quite in step with the game's clock.
+  void release() { released = true; }
+  /// Nothing more will be heard of it.
+  bool spent() const { return done || (!started && (stopped || released)); }
+
+  /// Adds the next stretch of the sound to interleaved stereo samples.
+  void mixInto(std::span<float> out);
+
+ private:
+  bool decode(std::int64_t frames);
+
+  Plan plan;
+  std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> decoder;
+  std::vector<float> decoded;
+  std::int64_t cursor;
+  std::int64_t decoderCursor = 0;
+  float presentGain;
+  float wantedGain;
+  bool started = false;
+  bool stopped = false;
+  bool released = false;
+  bool done = false;
+};
+
+}  // namespace runtime
