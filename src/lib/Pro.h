@@ -126,7 +126,7 @@ class Pro {
   int countCleared(int firstRow, int lastRow);
   void updateBonusScore();
   void newStageKaiho(int row);
-  void setStickerStat(StickerPlace place, int state);
+  void setStickerStat(int n, int state);
 
   Main& main;
   std::map<int, Progress> rows;

@@ -1,0 +1,47 @@
+#include "system/MySqlLite.h"
+
+#include "system/OneSQL.h"
+#include "system/SaveData/SaveTransfer.h"
+
+std::unique_ptr<MySqlLite> MySqlLite::getLocal(const std::string& appPrefix) {
+  return std::make_unique<MySqlLite>(appPrefix);
+}
+
+MySqlLite::MySqlLite(const std::string& appPrefix)
+    : oneSQL(std::make_unique<OneSQL>(appPrefix)), transfer(std::make_unique<SaveTransfer>(*this, *oneSQL)) {
+  for (const auto& row : oneSQL->load()) {
+    const SaveValue &key = row[0], &text = row[1], &type = row[2];
+    if (text.isNull()) continue;
+    if (auto value = SaveCodec::decode(text.toText(), type.toText())) data.set(key.toText(), std::move(*value));
+  }
+  dataLast = data;
+}
+
+MySqlLite::~MySqlLite() = default;
+
+bool MySqlLite::flush() {
+  if (torikomiSaikidou) return false;
+  using Kind = OneSQL::Change::Kind;
+  std::vector<OneSQL::Change> changes;
+  for (auto& [key, live] : data) {
+    auto stored = SaveCodec::encode(live);
+    const SaveValue& last = dataLast.get(key);
+    const Kind kind = live.isNull() ? Kind::Delete : last.isNull() ? Kind::Insert : Kind::Update;
+    if (kind != Kind::Update || SaveCodec::changed(last, live)) changes.push_back({kind, key, std::move(stored)});
+  }
+  if (!oneSQL->write(changes)) return false;
+  for (const auto& change : changes) dataLast.set(change.key, data.get(change.key));
+  return true;
+}
+
+bool MySqlLite::backupEXE() { return oneSQL->backupEXE(); }
+
+void MySqlLite::sendSaveData(SendAnswer res_func) { transfer->send(std::move(res_func)); }
+
+void MySqlLite::sendSaveCan(const std::string& savekey, const std::string& rand_id, Answer res_func) {
+  transfer->cancel({savekey, rand_id}, std::move(res_func));
+}
+
+void MySqlLite::getSaveData(const std::string& savekey, const std::string& rand_id, Answer res_func) {
+  transfer->import({savekey, rand_id}, std::move(res_func));
+}

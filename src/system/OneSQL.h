@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "system/ErrorPanel.h"
+#include "system/SaveData/SaveCodec.h"
+#include "system/SaveData/SqlConnection.h"
+
+/// The files under the save store: opening, writing, backup, recovery and import. A failure that it cannot mend puts up
+/// the error panel and stops it; from then on it touches no file unless the player asks for the backup.
+class OneSQL {
+ public:
+  struct Change {
+    enum class Kind { Insert, Update, Delete };
+    Kind kind;
+    std::string key;
+    SaveCodec::Encoded stored;
+  };
+
+  explicit OneSQL(const std::string& appPrefix);
+
+  /// Every row as key, value and type.
+  SqlRows load();
+  /// All or nothing.
+  bool write(const std::vector<Change>& changes);
+  /// Whether the backup is up to date afterwards. Unless forced, it counts as such while this run has written nothing.
+  bool backupEXE(bool force = false);
+  std::optional<std::string> readBackup() const;
+
+  /// Keeps the bytes in the temporary file if they are a sound save that was sent under this key.
+  bool stageImport(const std::string& bytes, const std::string& savekey);
+  void discardImport();
+  /// Makes the temporary file the save, and stays closed. After a failure saving goes on as before.
+  bool commitImport();
+
+ private:
+  /// The numbers are shown to the player.
+  enum class OpenError { None, Read, Write, Master };
+  struct Writer {
+    SqlConnection connIns;
+    SqlConnection::Statement flushInsStmt, flushUpdStmt, flushDelStmt;
+  };
+
+  void _open();
+  void _close();
+  OpenError connect();
+  SqlConnection openWorkingFile() const;
+  void prepareWriter(SqlConnection connection);
+  bool reopen();
+  bool hasTable(SqlConnection& connection) const;
+  bool backupIsSound() const;
+  bool restore();
+  void offerBackup(OpenError error);
+  void report(const SqlError& error);
+  void reportWriteFailure();
+  void disp_err_pop(const std::string& message, const std::string& label = {}, std::function<void()> onTap = {});
+
+  const std::string table, selectAll;
+  const std::string dbFile, dbFileTmp, dbFileBackup, dbMster;
+  /// Present exactly while saving works.
+  std::optional<Writer> writer;
+  std::optional<SqlConnection> conn, connMaster;
+  bool backUpupdFlg = false;
+  ErrorPanel panel;
+};

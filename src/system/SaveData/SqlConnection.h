@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "system/SaveValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// Never leaves the save store.
+struct SqlError : std::runtime_error {
+  SqlError(int code, const std::string& description) : std::runtime_error(description), code(code) {}
+  /// The disk is full or failing, rather than the database or the statement at fault.
+  bool isStorageFailure() const;
+  /// SQLite's own words for the code.
+  std::string message() const;
+  int code;
+};
+
+/// Cells are texts, or null for NULL.
+using SqlRows = std::vector<std::vector<SaveValue>>;
+
+/// An open SQLite database. No file is trusted: its triggers and views do not run. Failures throw SqlError.
+class SqlConnection {
+ public:
+  enum class Mode { ReadOnly, ReadWriteCreate };
+
+  /// Must end before its connection.
+  class Statement {
+   public:
+    /// Binds texts and numbers by position and runs to the end.
+    SqlRows run(const std::vector<SaveValue>& parameters = {});
+
+   private:
+    friend class SqlConnection;
+    explicit Statement(sqlite3_stmt* prepared);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle;
+  };
+
+  /// SQLite itself opens any file; this also has it pass the integrity check.
+  SqlConnection(const std::string& path, Mode mode);
+  Statement prepare(const std::string& sql);
+  SqlRows execute(const std::string& sql, const std::vector<SaveValue>& parameters = {}) {
+    return prepare(sql).run(parameters);
+  }
+
+ private:
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;
+};
