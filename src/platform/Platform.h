@@ -4,6 +4,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/DeviceFacts.h"
+#include "platform/Extensions.h"
 #include "platform/Http.h"
 #include "platform/LifeCycle.h"
 #include "platform/LogSink.h"
@@ -12,6 +13,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Settings.h"
 #include "platform/UrlOpener.h"
+#include "platform/WebView.h"
 
 namespace platform {
 
@@ -32,6 +34,8 @@ class Platform {
   virtual UrlOpener& urlOpener() = 0;
   virtual LogSink& log() = 0;
   virtual AudioOut& audio() = 0;
+  virtual Extensions& extensions() = 0;
+  virtual WebViews& webViews() = 0;
   /// Bytes that can still be written in the storage folder; 0 if that cannot be found out.
   virtual long long freeSpace() = 0;
 

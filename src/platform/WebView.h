@@ -25,7 +25,6 @@ class WebView {
   virtual void setVisible(bool visible) = 0;
   /// Replaces any load in flight. Throws std::runtime_error if the load cannot be started.
   virtual void load(const std::string& url) = 0;
-  virtual void stop() = 0;
   virtual std::string title() const = 0;
   virtual std::string location() const = 0;
 

@@ -24,6 +24,8 @@ class DesktopPlatform : public Platform {
   UrlOpener& urlOpener() override { return opener; }
   LogSink& log() override { return standardError; }
   AudioOut& audio() override { return speakers; }
+  Extensions& extensions() override { return simulatedExtensions; }
+  WebViews& webViews() override { return noWebViews; }
   long long freeSpace() override;
 
  private:
@@ -42,6 +44,8 @@ class DesktopPlatform : public Platform {
   CurlHttp network;
   SystemUrlOpener opener{standardError};
   SdlAudio speakers{systemClock};
+  SimulatedExtensions simulatedExtensions;
+  NoWebViews noWebViews;
 };
 
 }  // namespace platform

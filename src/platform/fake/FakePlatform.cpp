@@ -51,6 +51,7 @@ FakePlatform::~FakePlatform() {
 void FakePlatform::setOs(Os value) {
   kind = value;
   device = factsOf(value);
+  fakeWebViews.supported = value == Os::Ios || value == Os::Android;
 }
 
 void FakePlatform::setSeed(unsigned seed) { randomSource = std::make_unique<SeededRandom>(seed); }

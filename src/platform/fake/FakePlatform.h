@@ -6,7 +6,9 @@
 #include "platform/Platform.h"
 #include "platform/SilentAudio.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeExtensions.h"
 #include "platform/fake/FakeHttp.h"
+#include "platform/fake/FakeWebViews.h"
 
 namespace platform {
 
@@ -50,6 +52,8 @@ class FakePlatform : public Platform {
   FakeUrlOpener& urlOpener() override { return fakeOpener; }
   FakeLog& log() override { return fakeLog; }
   SilentAudio& audio() override { return silentAudio; }
+  FakeExtensions& extensions() override { return fakeExtensions; }
+  FakeWebViews& webViews() override { return fakeWebViews; }
   long long freeSpace() override { return freeBytes; }
 
   long long freeBytes = 10'000'000'000;
@@ -64,6 +68,8 @@ class FakePlatform : public Platform {
   FakeHttp fakeHttp{fakeClock};
   FakeUrlOpener fakeOpener;
   FakeLog fakeLog;
+  FakeExtensions fakeExtensions;
+  FakeWebViews fakeWebViews;
   SilentAudio silentAudio{fakeClock};
 };
 

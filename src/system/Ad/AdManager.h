@@ -47,8 +47,6 @@ class AdManager : public SystemBaseClass {
   bool isSinsaMode() const { return _isSinsaMode; }
   bool sinsaCheck() const { return !_isSinsaMode; }
   bool isNoAdMode() const;
-  void enableNoAdsMode();
-  void disableNoAdsMode();
   /// Neither mode is on. Rewarded videos and the maker's own advertisements do not ask.
   bool adsAllowed() const { return !isSinsaMode() && !isNoAdMode(); }
 
