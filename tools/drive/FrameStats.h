@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drive/Session.h"
+
+namespace drive {
+
+/// Draws every frame of a session at its window's size, and times tick plus drawing on the real clock.
+class FrameStats {
+ public:
+  explicit FrameStats(Session& session);
+  /// As "frames=N median_ms=X p99_ms=X max_ms=X rss_mb=X", with the most memory that the process has held.
+  std::string report() const;
+
+ private:
+  runtime::Pixels screen;
+  std::vector<double> frameMs;
+  double startMs = 0;
+  platform::Lifetime life;
+};
+
+}  // namespace drive

@@ -1,0 +1,105 @@
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "drive/ContactSheet.h"
+#include "drive/Driver.h"
+#include "drive/FrameStats.h"
+
+namespace {
+
+struct Options {
+  std::string stage, saveFolder, sheet, steps;
+  unsigned seed = 1;
+  std::vector<int> screen;
+  int sheetInterval = 12;
+  bool stats = false, log = false, transfer = false;
+};
+
+void declare(CLI::App& command, Options& options) {
+  command.add_option("steps", options.steps, "Separated by semicolons; see docs/driver.md");
+  command.add_option("--stage", options.stage, "Start in this stage, past its cut-in")->type_name("TAG");
+  command.add_option("--save-dir", options.saveFolder, "Keep the save here (default: a fresh one)")->type_name("DIR");
+  command.add_option("--seed", options.seed, "Of the game's random numbers, and the monkey's")->capture_default_str();
+  command.add_option("--screen", options.screen, "A phone of this size in place of the desktop")
+      ->delimiter('x')
+      ->expected(2)
+      ->allow_extra_args(false)
+      ->check(CLI::Range(100, 10000))
+      ->option_text("WxH");
+  command.add_option("--sheet", options.sheet, "Save a contact sheet of the run")->type_name("FILE.png");
+  command.add_option("--every", options.sheetInterval, "Frames between the sheet's pictures")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  command.add_flag("--stats", options.stats, "Draw every frame, and print frame times and memory");
+  command.add_flag("--log", options.log, "Print the game's log");
+  command.add_flag("--transfer", options.transfer, "As the game's own option");
+}
+
+void setUp(platform::FakePlatform& machine, const Options& options) {
+  machine.setSeed(options.seed);
+  machine.settings.transfer = options.transfer;
+  if (!options.screen.empty()) {
+    machine.setOs(platform::Os::Android);
+    machine.setScreen({options.screen[0], options.screen[1]});
+  }
+  if (!options.saveFolder.empty()) {
+    std::filesystem::create_directories(options.saveFolder);
+    machine.paths.storage = std::filesystem::canonical(options.saveFolder);
+  }
+}
+
+bool attempt(const std::function<void()>& action) {
+  try {
+    action();
+    return true;
+  } catch (const std::exception& error) {
+    std::cerr << "tamrick-drive: " << error.what() << '\n';
+    return false;
+  }
+}
+
+/// The sheet and the figures are written also when a step fails: that is when they are needed most.
+bool play(drive::Driver& driver, const Options& options) {
+  setUp(driver.machine, options);
+  options.stage.empty() ? driver.start() : driver.startInStage(options.stage);
+
+  std::optional<drive::FrameStats> stats;
+  if (options.stats) stats.emplace(driver);
+
+  drive::ContactSheet sheet(options.sheet);
+  const auto frame = [&, first = driver.frameCount()] { return driver.frameCount() - first; };
+  const auto addPicture = [&] {
+    if (!options.sheet.empty()) sheet.add(driver, std::to_string(frame()) + "  " + driver.currentStep());
+  };
+  const platform::Lifetime recording;
+  driver.onFrame.connect(recording, [&] {
+    if (frame() % options.sheetInterval == 0) addPicture();
+  });
+
+  addPicture();
+  const bool done = attempt([&] { driver.run(options.steps); });
+  addPicture();
+  for (const auto& file : sheet.finish()) std::cout << "sheet " << file << '\n';
+  if (stats) std::cout << stats->report() << '\n';
+  driver.quit();
+  return done;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App command("Plays the real game without a window, on a fake clock, through pointer events.", "tamrick-drive");
+  declare(command, options);
+  CLI11_PARSE(command, argc, argv);
+
+  drive::Driver driver;
+  bool done = false;
+  attempt([&] { done = play(driver, options); });
+  if (options.log) {
+    for (const auto& line : driver.machine.log().lines) std::cerr << line << '\n';
+  }
+  std::cout << driver.summary() << '\n';
+  return done ? EXIT_SUCCESS : EXIT_FAILURE;
+}
