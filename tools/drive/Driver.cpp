@@ -66,7 +66,7 @@ Driver::Driver() {
 
 void Driver::startInScene(SceneClass scene) {
   start();
-  main().so->data["tutorial"] = 1;
+  main().so->data.set("tutorial", 1);
   main().so->flush();
   main().pro->createPlayData();
   untilScene(SceneClass::TitleScene);
@@ -174,7 +174,9 @@ bool Driver::scrollTowards(const std::string& name) {
   const auto placed = std::ranges::find_if(found, [&](const auto* object) { return play->tileOf(*object) > 0; });
   if (placed == found.end()) return false;
   const bool shown = (*placed)->shown();
-  const auto isHere = [&](const auto* other) { return other->shown() == shown && play->tileOf(*other) == play->tile(); };
+  const auto isHere = [&](const auto* other) {
+    return other->shown() == shown && play->tileOf(*other) == play->tile();
+  };
   if (std::ranges::any_of(found, isHere)) return false;
   const auto aim = aimAt(play->arrowTowards(play->tileOf(**placed)));
   if (aim) touch(*aim);

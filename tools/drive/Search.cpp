@@ -24,8 +24,8 @@ std::vector<std::string> partsFromLast(const std::string& name) {
 
 /// Empty for the runtime's own classes.
 std::string gameClassOf(const DisplayObject& object) {
-  const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr),
-                                                    std::free);
+  const std::unique_ptr<char, void (*)(void*)> full(
+      abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
   const std::string name = full ? full.get() : "";
   return name.starts_with("runtime::") ? "" : name.substr(name.rfind(':') + 1);
 }
