@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/services/FolderShareSheet.h"
+#include "platform/services/Tracking.h"
+
 namespace platform {
 
 namespace {
@@ -11,6 +14,8 @@ std::vector<Platform*> living;
 
 Platform::Platform() {
   paths.data = Paths::findData();
+  services.tracking = std::make_shared<AuthorisedTracking>();
+  services.shareSheet = std::make_shared<FolderShareSheet>(*this);
   living.push_back(this);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Settings.h"
 #include "platform/UrlOpener.h"
 #include "platform/WebView.h"
+#include "platform/services/Services.h"
 
 namespace platform {
 
@@ -47,6 +48,7 @@ class Platform {
   DeviceFacts device = DeviceFacts::desktop();
   Manifest manifest = Manifest::ofThisBuild();
   LifeCycle lifeCycle;
+  Services services;
 
  protected:
   Platform();

@@ -1,5 +1,7 @@
 #include "system/SystemBaseClass.h"
 
+#include <utility>
+
 #include "Main.h"
 #include "system/BaseSharedObject.h"
 
@@ -15,6 +17,10 @@ void SystemBaseClass::dispose() {
 void SystemBaseClass::exit() {
   dispose();
   BaseClass::exit();
+}
+
+void SystemBaseClass::callOnce(std::function<void()>& callback) {
+  if (const auto call = std::exchange(callback, nullptr)) call();
 }
 
 SaveValue SystemBaseClass::getFromDB(std::string_view key, SaveValue defaultValue) const {

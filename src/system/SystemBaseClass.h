@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "dromvel/core/BaseClass.h"
@@ -19,6 +20,11 @@ class SystemBaseClass : public dromvel::BaseClass, public dromvel::IFDisposable 
   void exit() override;
 
  protected:
+  static constexpr const char* UNSUPPORTED = "この端末はサポートされていません。";
+
+  /// Forgets a stored callback and then calls it, so that it may store the next one.
+  static void callOnce(std::function<void()>& callback);
+
   /// The default stands for a key that is absent or null.
   SaveValue getFromDB(std::string_view key, SaveValue defaultValue = nullptr) const;
   void setForDB(const std::string& key, SaveValue value, bool flush = false);

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include "platform/OfflineBackend.h"
 #include "platform/desktop/NamesHost.h"
 
 namespace platform {
@@ -37,7 +38,7 @@ void CurlHttp::send(HttpRequest request, const Watch& owner, Handler done) {
   if (namesHost(request.url)) {
     start(transfer, request);
   } else {
-    transfer.reply.error = "no host is set";
+    transfer.reply = offlineReply(request);
     transfer.finished = true;
   }
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/OfflineBackend.h"
 #include "platform/SeededRandom.h"
 
 namespace platform {
@@ -41,6 +42,7 @@ FakePlatform::FakePlatform(Os os, unsigned seed) : temporaryFolder(makeTemporary
   paths.storage = temporaryFolder;
   setOs(os);
   setSeed(seed);
+  fakeHttp.on("https:///", offlineReply);
 }
 
 FakePlatform::~FakePlatform() {

@@ -22,7 +22,8 @@ class ApiHelper : public SystemBaseClass {
   /// this one. It may call abortRequest() to give up.
   std::function<void(const std::string& description, int httpStatus, int retryCount)> errorHandler;
 
-  void setUrl(std::string url, bool retry = true, int timeoutSec = 10, double retryDelaySec = 10, bool addRnd = true);
+  /// Times are in seconds.
+  void setUrl(std::string baseUrl, bool retry = true, int timeout = 10, double retryDelay = 10, bool addRnd = true);
   /// "GET" or "POST".
   void setMethod(std::string value) { method = std::move(value); }
   /// The form-encoded body of a POST.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/services/ShareSheet.h"
+
+namespace platform {
+
+class Platform;
+
+/// A desktop's share sheet: picture and text go into shared/ in the storage folder, and the text on the clipboard.
+class FolderShareSheet final : public ShareSheet {
+ public:
+  explicit FolderShareSheet(Platform& platform) : platform(platform) {}
+  void share(const Item& item) override;
+
+ private:
+  Platform& platform;
+};
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "system/Utils/SysUtil.h"
+
+#include "Main.h"
+#include "dromvel/core/Log.h"
+#include "dromvel/utility/Random.h"
+#include "dromvel/utility/Str.h"
+#include "platform/Platform.h"
+#include "system/Ad/AdManager.h"
+#include "system/BaseSharedObject.h"
+#include "system/MainShori.h"
+#include "system/MyAnalytics.h"
+#include "system/MyNotifications.h"
+#include "system/MyPushNotifications.h"
+#include "system/MyShare.h"
+#include "system/Utils/WebAddress.h"
+
+using platform::Platform;
+
+namespace {
+
+Main& game() { return *Main::getInstance(); }
+MyAnalytics& analytics() { return *MainShori::instance()->analytics; }
+MyPushNotifications& push() { return *MainShori::instance()->pushNotification; }
+MyNotifications& local() { return *MainShori::instance()->notification; }
+
+std::string numbered(const std::string& name, int number, int digits = 3) {
+  return number == SysUtil::NO_NUMBER ? name : name + "-" + dromvel::Str::zeroPadding(number, digits);
+}
+
+}  // namespace
+
+void SysUtil::openUrl(const std::string& url) { Platform::current().urlOpener().open(url); }
+
+void SysUtil::openPrivacyPolicy() {
+  openUrl(WebAddress::https(Platform::current().settings.corporateDomain, "app_p/privacy.html"));
+}
+
+void SysUtil::openReview() {
+  openUrl(WebAddress::https(game().domain, "api_v1/review.php", {{"app_id", std::to_string(Main::appID)}}));
+}
+
+void SysUtil::openLineFriend() {
+  openUrl(WebAddress::https(game().domain, "kv-friend") + "?" + std::to_string(Main::appID) + "-banner");
+}
+
+void SysUtil::openContact() { dromvel::Log::logError("SysUtil", "問い合わせを使うには ServerAccessManager が必要。"); }
+
+void SysUtil::openOfficialTwitter() { openUrl(Platform::current().settings.socialPage); }
+
+std::string SysUtil::storeRedirectUrl(const std::optional<std::string>& appPrefix) {
+  return WebAddress::https(game().domain, "kv-" + appPrefix.value_or(game().appPrefix));
+}
+
+void SysUtil::openShare(const std::string& message, runtime::ImagePtr image, const std::optional<std::string>& url) {
+  MainShori::instance()->share->shareStrImage(message, std::move(image), url);
+}
+
+void SysUtil::sendEvent(const std::string& eventName, int eventNumber, int eventNumberDigit) {
+  analytics().sendEvent(numbered(eventName, eventNumber, eventNumberDigit));
+}
+
+void SysUtil::sendEventUnique(const std::string& eventName, int eventNumber, int eventNumberDigit) {
+  analytics().sendEventUnique(numbered(eventName, eventNumber, eventNumberDigit));
+}
+
+void SysUtil::sendStageStartEvent(int stageNo, bool isCleared) {
+  analytics().sendStageEvent(stageNo, false, !isCleared);
+}
+void SysUtil::sendStageClearEvent(int stageNo, bool isCleared) {
+  analytics().sendStageEvent(stageNo, true, !isCleared);
+}
+void SysUtil::sendStageHintEvent(int stageNo, int hintNo) { sendEventUnique(numbered("hint", stageNo), hintNo); }
+void SysUtil::sendAfterEvent(int stageNo) { sendEvent("AfterPart", stageNo); }
+
+bool SysUtil::isSupportedPushNotification() { return push().isSupported(); }
+bool SysUtil::hasPushNotificationAuth() { return push().hasAuthorisation(); }
+bool SysUtil::canOpenPushNotificationDeviceSettings() { return push().canOpenDeviceSettings(); }
+void SysUtil::openPushNotificationDeviceSettings() { push().openDeviceSettings(); }
+bool SysUtil::isSupportedLocalNotification() { return local().isSupported(); }
+bool SysUtil::hasLocalNotificationAuth() { return local().hasAuthorisation(); }
+bool SysUtil::canOpenLocalNotificationDeviceSettings() { return local().canOpenDeviceSettings(); }
+void SysUtil::openLocalNotificationDeviceSettings() { local().openDeviceSettings(); }
+void SysUtil::initLocalNotification(bool enableNotificationsWhenActive) {
+  local().initialize(enableNotificationsWhenActive);
+}
+void SysUtil::cancelReservedLocalNotifications() { local().cancelReservedNotifications(); }
+
+void SysUtil::reserveLocalNotification(const std::string& title, const std::string& message, int delaySec,
+                                       const std::string& channelId) {
+  local().reserveNotification(title, message, delaySec, channelId);
+}
+
+int SysUtil::getPlayTimeSec() { return game().so->data.get("System.PlayTimeSec").toInt(); }
+int SysUtil::getISViewsCount() { return game().adManager->getInterstitialViewsCount(); }
+int SysUtil::getRVViewsCount() { return game().adManager->getRewardedAdViewsCount(); }
+
+void SysUtil::resetPlayData() {
+  for (const char* key : {"System.PlayTimeSec", "System.ISCount", "System.RVCount"}) game().so->data.set(key, 0);
+  game().so->flush();
+}
+
+std::string SysUtil::getUserId() {
+  constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  constexpr std::size_t LENGTH = 16;
+  std::string id = game().so->data.get("kv_user_id").toText();
+  if (!id.empty()) return id;
+  while (id.size() < LENGTH) id += LETTERS[dromvel::Random::range(0, LETTERS.size() - 1)];
+  game().so->data.set("kv_user_id", id);
+  game().so->flush();
+  return id;
+}

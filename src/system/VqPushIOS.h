@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/services/Notifications.h"
+#include "system/SystemBaseClass.h"
+
+/// Takes the device's APNs token and sends it to the maker's registration host, once, with no retry.
+class VqPushIOS : public SystemBaseClass {
+ public:
+  VqPushIOS(platform::Push& push, std::string app_id, std::string client_id, std::string domain);
+  /// `started` runs when the token has come and its request is out, `accepted` when the host has answered it.
+  /// Neither runs if the manifest names no push environment.
+  void _regist(std::function<void()> started, std::function<void()> accepted);
+
+ private:
+  void sendToken(const std::string& token);
+
+  platform::Push& push;
+  const std::string app_id, client_id, domain, apn_div;
+  std::function<void()> onStarted, onAccepted;
+};
