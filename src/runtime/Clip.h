@@ -13,6 +13,15 @@ struct Layer;
 struct Timeline;
 class TextField;
 
+/// Where a playhead stands.
+struct Moment {
+  int frame = 1;
+  int clock = 0;  ///< Ticks since frame 1, counting on through loops and rests. Cycles follow it.
+  int rest = 0;   ///< Ticks spent resting on this frame.
+
+  bool operator==(const Moment&) const = default;
+};
+
 /// A container with a playhead over an immutable timeline of the art library. Frames count from 1.
 ///
 /// A class with art of its own derives from Clip and names its symbol. Its children exist before its members do:
@@ -28,11 +37,13 @@ class Clip : public Container {
   /// Throws ArtError if the library exports no such symbol. The class may be placed by `class:` (see ClipClass).
   explicit Clip(std::string_view symbol);
   explicit Clip(std::shared_ptr<const Timeline> timeline);
-  ~Clip() override;
+  /// Unnamed art, which has no playhead of its own but follows its parent's.
+  struct Following {};
+  Clip(std::shared_ptr<const Timeline> timeline, Following);
 
-  int currentFrame() const { return frame; }
+  int currentFrame() const { return now.frame; }
   int totalFrames() const;
-  bool atLastFrame() const { return frame == totalFrames(); }
+  bool atLastFrame() const { return now.frame == totalFrames(); }
   /// The label of exactly this frame, else empty.
   const std::string& currentLabel() const;
   bool hasLabel(std::string_view label) const;
@@ -41,7 +52,7 @@ class Clip : public Container {
   /// A clip of one frame never plays.
   bool isPlaying() const;
 
-  void play() { playing = true; }
+  void play();
   void stop() { playing = false; }
   /// A goto moves at once and runs the target frame's scripts, also when the clip is on that frame already.
   /// Numbers are clamped to the timeline.
@@ -49,9 +60,9 @@ class Clip : public Container {
   void gotoAndStop(int target) { jump(target, false); }
   void gotoAndPlay(std::string_view label) { jump(frameOf(label), true); }
   void gotoAndStop(std::string_view label) { jump(frameOf(label), false); }
-  /// Plays or stops this clip and every clip under it.
-  void playAll();
-  void stopAll();
+  void playAll() override;
+  void stopAll() override;
+  void setAllPaused(bool value) override;
 
   /// Runs after the timeline's own script of that frame. A script for frame 1 added on frame 1 runs at once, as
   /// the clip is being created.
@@ -71,21 +82,17 @@ class Clip : public Container {
   DisplayObject* find(std::string_view path) const;
 
  protected:
-  /// Frames shown since the layer came in, counting on while the parent rests. Only unnamed art keeps this time.
-  int elapsed() const { return clock; }
   const Timeline& timeline() const { return *data; }
   const std::vector<std::shared_ptr<DisplayObject>>& placedChildren() const { return placed; }
-  virtual void frameChanged() {}
+  const Moment& moment() const { return now; }
 
  private:
   friend class Runtime;
 
   void jump(int target, bool thenPlay);
-  void showFrame(int target);
+  void showMoment(const Moment& moment, bool everything = false);
   void placeLayer(const Layer& layer, DisplayObject& object);
-  void follow(const Layer& layer, int parentFrame, int parentClock);
-  bool advance();
-  void runOn();
+  void advance();
   void runScripts();
   DisplayObject* findDirect(std::string_view name) const;
   [[noreturn]] void failOnChild(std::string_view path) const;
@@ -93,8 +100,8 @@ class Clip : public Container {
   std::shared_ptr<const Timeline> data;
   std::vector<std::shared_ptr<DisplayObject>> placed;
   std::multimap<int, std::function<void()>> scripts;
-  int frame = 1, clock = 0;
-  bool playing = true, follower = false, scriptsDue = false;
+  Moment now;
+  bool playing = true, awake = true, paused = false, scriptsDue = false;
 };
 
 /// Lets art place an instance of T with `class: Name`. Define one in T's source file:

@@ -39,6 +39,13 @@ class Container : public DisplayObject {
   bool childTapsEnabled() const { return childTaps; }
   void setChildTapsEnabled(bool value) { childTaps = value; }
 
+  /// Plays or stops every clip of the subtree. Unlike a plain stop, stopAll also ends the loops that run on in
+  /// a resting clip's art.
+  virtual void playAll();
+  virtual void stopAll();
+  /// Holds every clip of the subtree as it is, or lets each go on as it did. Playing a clip releases that one.
+  virtual void setAllPaused(bool value);
+
   void drawContent(Canvas& canvas, double opacity) const override;
   bool covers(Point local) const override;
 

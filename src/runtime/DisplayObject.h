@@ -129,6 +129,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual Rect contentBounds(const Matrix& through) const = 0;
   /// Whether drawContent is right for any opacity; if not, the object is faded as a whole.
   virtual bool fadesItself() const { return true; }
+  /// Marks an object that is never the target of a tap itself.
+  void markAsArt() { isArt = true; }
 
  private:
   friend class Clip;
@@ -143,6 +145,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   }
   Rect boundsThrough(const Matrix& through) const;
   void drawFaded(Canvas& canvas, double opacity) const;
+  void drawLook(Canvas& canvas, double opacity) const;
   bool maskAdmits(Point local) const;
 
   std::string instanceName;
@@ -151,13 +154,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::array<double, PropertyCount> place{0, 0, 1, 1, 0, 1};
   unsigned setByCode = 0;
   bool isVisible = true, inFrame = true, taps = true, isArt = false;
-  const Look* look = nullptr;
+  std::shared_ptr<const Look> look;
   double tintAmount = 0;
   std::shared_ptr<std::array<Signal<const PointerEvent&>, 3>> pointerSignals;
-
- protected:
-  /// Marks an object that is never the target of a tap itself.
-  void markAsArt() { isArt = true; }
 };
 
 }  // namespace runtime

@@ -2,12 +2,13 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "runtime/Canvas.h"
 
 namespace runtime {
+
+struct Raster;
 
 /// A picture that never changes, shared by everything that shows it. It is kept as vectors, so it is sharp at any
 /// size, and it remembers its pixels for as long as it is drawn at one size and angle.
@@ -20,7 +21,6 @@ class Image {
   /// A snapshot that fills `width` x `height` units, whatever its resolution.
   Image(const Pixels& pixels, double width, double height);
   Image(const Image&) = delete;
-  ~Image();
 
   const Rect& bounds() const { return area; }
   double width() const { return area.width; }
@@ -32,21 +32,21 @@ class Image {
   Pixels render(double density = 1) const;
 
  private:
-  friend class RasterCache;
-  struct Raster;
-
-  const Raster* rasterFor(const Matrix& linear) const;
-  const Raster& rasterize(const Matrix& linear) const;
-  const Raster& rasterToResample(const Matrix& linear) const;
-
-  Rect area;
-  Painter painter;
-  bool costly;
-  mutable std::vector<Raster> rasters;
   struct Sighting {
     Matrix linear;
     long frame;
   };
+
+  std::shared_ptr<Raster> exactRaster(const Matrix& linear) const;
+  std::shared_ptr<Raster> rasterToResample(const Matrix& linear) const;
+  std::shared_ptr<Raster> rasterize(const Matrix& linear) const;
+  bool seenBefore(const Matrix& linear) const;
+  void paint(Canvas& canvas, double alpha) const;
+
+  Rect area;
+  Painter painter;
+  bool costly;
+  mutable std::vector<std::weak_ptr<Raster>> rasters;
   mutable std::vector<Sighting> sightings;
 };
 

@@ -32,6 +32,9 @@ class Library {
   /// For tools: the name of every symbol that can be shown without parameters, as timeline() takes it.
   std::vector<std::string> symbolNames();
 
+  /// For tools that are built without the game: a placed class that is not registered is shown as its plain art.
+  bool showsUnknownClasses = false;
+
  private:
   std::unique_ptr<Sources> sources;
 };

@@ -1,0 +1,117 @@
+#include "runtime/Canvas.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <numbers>
+
+namespace runtime {
+
+Surface ownSurface(cairo_surface_t* surface) { return {surface, cairo_surface_destroy}; }
+
+Pixels::Pixels(int width, int height)
+    : pixels(ownSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1)))) {}
+
+Pixels::Pixels(unsigned char* data, int width, int height, int stride)
+    : pixels(ownSurface(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride))) {}
+
+int Pixels::width() const { return cairo_image_surface_get_width(pixels.get()); }
+
+int Pixels::height() const { return cairo_image_surface_get_height(pixels.get()); }
+
+int Pixels::stride() const { return cairo_image_surface_get_stride(pixels.get()); }
+
+const unsigned char* Pixels::data() const {
+  cairo_surface_flush(pixels.get());
+  return cairo_image_surface_get_data(pixels.get());
+}
+
+unsigned Pixels::argb(int x, int y) const {
+  unsigned value = 0;
+  std::memcpy(&value, data() + static_cast<size_t>(y) * stride() + x * sizeof value, sizeof value);
+  return value;
+}
+
+std::vector<unsigned char> Pixels::png() const {
+  std::vector<unsigned char> bytes;
+  const auto append = [](void* closure, const unsigned char* chunk, unsigned length) {
+    auto& out = *static_cast<std::vector<unsigned char>*>(closure);
+    out.insert(out.end(), chunk, chunk + length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  cairo_surface_write_to_png_stream(pixels.get(), append, &bytes);
+  return bytes;
+}
+
+bool Pixels::savePng(const std::string& path) const {
+  return cairo_surface_write_to_png(pixels.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+Canvas::Canvas(const Pixels& target) : context(cairo_create(target.surface().get()), cairo_destroy) {
+  cairo_set_line_cap(cairo(), CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cairo(), CAIRO_LINE_JOIN_ROUND);
+}
+
+Canvas::Saved::Saved(Canvas& target, const Matrix& transform) : canvas(target) {
+  cairo_save(canvas.cairo());
+  canvas.transform(transform);
+}
+
+Canvas::Saved::~Saved() { cairo_restore(canvas.cairo()); }
+
+Matrix Canvas::matrix() const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cairo(), &m);
+  return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+
+void Canvas::transform(const Matrix& inner) {
+  const Matrix next = matrix() * inner;
+  // A flat transform would put the context in an error state for good; nothing shows through it anyway.
+  if (!next.invertible()) return clip({});
+  const cairo_matrix_t m{next.a, next.b, next.c, next.d, next.tx, next.ty};
+  cairo_set_matrix(cairo(), &m);
+}
+
+void Canvas::clip(const Rect& rect, double cornerRadius) {
+  addRect(rect, cornerRadius);
+  cairo_clip(cairo());
+}
+
+Rect Canvas::visibleArea() const {
+  double left, top, right, bottom;
+  cairo_clip_extents(cairo(), &left, &top, &right, &bottom);
+  return {left, top, right - left, bottom - top};
+}
+
+void Canvas::setColor(Color color) { cairo_set_source_rgba(cairo(), color.red, color.green, color.blue, color.alpha); }
+
+void Canvas::addRect(const Rect& rect, double cornerRadius) {
+  const double r = std::min({cornerRadius, rect.width / 2, rect.height / 2});
+  if (r <= 0) return cairo_rectangle(cairo(), rect.x, rect.y, rect.width, rect.height);
+  constexpr double QUARTER = std::numbers::pi / 2;
+  cairo_new_sub_path(cairo());
+  cairo_arc(cairo(), rect.right() - r, rect.y + r, r, -QUARTER, 0);
+  cairo_arc(cairo(), rect.right() - r, rect.bottom() - r, r, 0, QUARTER);
+  cairo_arc(cairo(), rect.x + r, rect.bottom() - r, r, QUARTER, 2 * QUARTER);
+  cairo_arc(cairo(), rect.x + r, rect.y + r, r, 2 * QUARTER, 3 * QUARTER);
+  cairo_close_path(cairo());
+}
+
+void Canvas::fill(const Rect& rect, Color color, double cornerRadius) {
+  setColor(color);
+  addRect(rect, cornerRadius);
+  cairo_fill(cairo());
+}
+
+void Canvas::paint(const Pixels& pixels, const Rect& into, double alpha) {
+  const Saved saved(*this, Matrix::placing({into.x, into.y}, into.width / pixels.width(), into.height / pixels.height()));
+  cairo_set_source_surface(cairo(), pixels.surface().get(), 0, 0);
+  // Cairo's default filter is smoother when shrinking a lot, but ten times as slow.
+  const Matrix m = matrix();
+  if (m.a * m.a + m.b * m.b > 0.2) cairo_pattern_set_filter(cairo_get_source(cairo()), CAIRO_FILTER_BILINEAR);
+  cairo_paint_with_alpha(cairo(), alpha);
+}
+
+}  // namespace runtime

@@ -1,0 +1,181 @@
+#include "runtime/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+#include <utility>
+
+#include "runtime/Figure.h"
+#include "runtime/RasterCache.h"
+#include "runtime/TextField.h"
+
+namespace runtime {
+
+namespace {
+
+Runtime* running = nullptr;
+
+std::vector<Ref<>> upToRoot(DisplayObject* object) {
+  std::vector<Ref<>> chain;
+  for (; object; object = object->parent()) chain.emplace_back(*object);
+  return chain;
+}
+
+}  // namespace
+
+/// Marks a stretch in which game code runs; what that code removed is released at the end of the outermost one.
+class Runtime::Dispatch {
+ public:
+  explicit Dispatch(Runtime& owner) : runtime(owner) { ++runtime.dispatchDepth; }
+  ~Dispatch() {
+    if (--runtime.dispatchDepth > 0) return;
+    while (!runtime.kept.empty()) std::exchange(runtime.kept, {});
+  }
+
+ private:
+  Runtime& runtime;
+};
+
+Runtime::Runtime(const std::string& artFolder)
+    : rasters(std::make_unique<RasterCache>()), art(std::make_unique<Library>(artFolder)), top(std::make_shared<Container>()) {
+  if (running) throw std::logic_error("there is a runtime already");
+  running = this;
+}
+
+Runtime::~Runtime() {
+  {
+    const Dispatch last(*this);
+    top->removeChildren();
+    timers.clear();
+    onFrame = {};
+  }
+  running = nullptr;
+}
+
+Runtime& Runtime::current() {
+  if (!running) throw std::logic_error("there is no runtime");
+  return *running;
+}
+
+void Runtime::later(long long delayMs, const Watch& owner, std::function<void()> call) {
+  timers.emplace(time + std::max(delayMs, 0LL), Call{owner, std::move(call)});
+}
+
+std::optional<long long> Runtime::nextTimer() const {
+  const auto next = std::ranges::find_if(timers, [](const auto& timer) { return timer.second.owner.alive(); });
+  return next == timers.end() ? std::nullopt : std::optional(next->first);
+}
+
+void Runtime::keepUntilIdle(std::shared_ptr<const void> object) { kept.push_back(std::move(object)); }
+
+void Runtime::advanceTo(long long ms) {
+  while (!timers.empty() && timers.begin()->first <= ms) {
+    const auto due = timers.extract(timers.begin());
+    time = std::max(time, due.key());
+    const Dispatch dispatch(*this);
+    if (due.mapped().owner.alive()) due.mapped().run();
+  }
+  time = std::max(time, ms);
+}
+
+void Runtime::tick() {
+  if (rate <= 0) return;
+  const Dispatch dispatch(*this);
+  std::erase_if(clips, [](const Ref<Clip>& clip) { return !clip; });
+  for (const Ref<Clip>& clip : clips) clip->advance();
+  // Scripts may make clips, which grows the list.
+  for (size_t i = 0, advanced = clips.size(); i < advanced; ++i) {
+    if (Clip* clip = clips[i].get(); clip && clip->scriptsDue) clip->runScripts();
+  }
+  onFrame.emit();
+}
+
+Runtime::Hit Runtime::pick(DisplayObject& object, Point inParent) {
+  const Matrix matrix = object.matrix();
+  const Point local = matrix.inverted().map(inParent);
+  if (!object.drawn() || !matrix.invertible() || !object.maskAdmits(local)) return {};
+  const Hit self{object.taps, object.isArt ? nullptr : &object};
+  const auto* container = dynamic_cast<const Container*>(&object);
+  if (!container || dynamic_cast<const Figure*>(container)) return object.taps && object.covers(local) ? self : Hit{};
+  if (!object.taps && !container->childTapsEnabled()) return {};
+  for (const auto& child : container->children() | std::views::reverse) {
+    const Hit hit = pick(*child, local);
+    if (!hit.found) continue;
+    if (hit.target && container->childTapsEnabled()) return hit;
+    if (object.taps) return self;
+  }
+  return {};
+}
+
+DisplayObject* Runtime::targetAt(Point point) const { return area.contains(point) ? pick(*top, point).target : nullptr; }
+
+void Runtime::send(PointerKind kind, DisplayObject* target, const std::vector<Ref<>>& receivers) {
+  const Dispatch dispatch(*this);
+  PointerEvent event{.stage = pointer, .local = pointer, .timeMs = time};
+  if (target) {
+    event.target = *target;
+    event.local = target->globalToLocal(pointer);
+  }
+  for (const Ref<>& receiver : receivers) {
+    if (receiver && receiver->pointerSignals) receiver->onPointer(kind).emit(event);
+  }
+}
+
+void Runtime::hover(DisplayObject* target) {
+  auto left = std::exchange(hovered, upToRoot(target));
+  std::erase_if(left, [&](const Ref<>& object) { return !object || (target && target->isUnder(*object)); });
+  for (const Ref<>& object : left) send(PointerKind::RollOut, object.get(), {object});
+}
+
+void Runtime::bubble(PointerKind kind, Point point) {
+  const Dispatch dispatch(*this);
+  pointerMove(point);
+  const auto chain = hovered;
+  const Ref<> target = chain.empty() ? Ref<>() : chain.front();
+  if (kind == PointerKind::Down) focused = target;
+  send(kind, target.get(), chain);
+}
+
+void Runtime::pointerMove(Point point) {
+  const Dispatch dispatch(*this);
+  pointer = point;
+  hover(targetAt(point));
+}
+
+void Runtime::pointerDown(Point point) { bubble(PointerKind::Down, point); }
+
+void Runtime::pointerUp(Point point) { bubble(PointerKind::Up, point); }
+
+void Runtime::pointerLeave() { hover(nullptr); }
+
+TextField* Runtime::focus() const {
+  auto* field = dynamic_cast<TextField*>(focused.get());
+  return field && field->editable() && field->shown() ? field : nullptr;
+}
+
+void Runtime::typeText(const std::string& text) {
+  if (TextField* field = focus()) field->type(text);
+}
+
+void Runtime::backspace() {
+  if (TextField* field = focus()) field->eraseLast();
+}
+
+void Runtime::draw(Canvas& canvas) {
+  const Canvas::Saved saved(canvas);
+  // A clip on whole pixels keeps every later operation on Cairo's fast paths.
+  const Matrix matrix = canvas.matrix();
+  const Rect pixels = matrix.map(area);
+  const double left = std::round(pixels.x), upper = std::round(pixels.y);
+  canvas.clip(matrix.inverted().map(Rect{left, upper, std::round(pixels.right()) - left, std::round(pixels.bottom()) - upper}));
+  canvas.fill(area.grown(2), {});
+  top->draw(canvas);
+  rasters->endFrame();
+}
+
+ImagePtr Runtime::snapshot(const DisplayObject& object, const Rect& view, double density) {
+  const Image picture(view, [&](Canvas& canvas) { object.drawContent(canvas, 1); });
+  return std::make_shared<Image>(picture.render(density), view.width, view.height);
+}
+
+}  // namespace runtime

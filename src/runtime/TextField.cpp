@@ -1,0 +1,180 @@
+#include "runtime/TextField.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+#include "runtime/Runtime.h"
+
+namespace runtime {
+
+namespace {
+
+constexpr const char* FONT_FAMILY = "M PLUS 2";
+constexpr double MIDDLE_TO_BASELINE = 0.37, SMALLEST_SIZE = 8, SHRINK_STEP = 0.95;
+
+template <typename T>
+using GObjectPtr = std::unique_ptr<T, decltype(&g_object_unref)>;
+
+class Paragraph {
+ public:
+  Paragraph(const std::string& text, const TextStyle& format) : style(format) {
+    const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(
+        cairo_font_options_create(), cairo_font_options_destroy);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), false);
+    pango_context_set_language(context.get(), pango_language_from_string("ja"));
+    const std::unique_ptr<gchar, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
+    pango_layout_set_text(layout.get(), valid.get(), -1);
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    // One size of font serves all sizes of text, which saves loading it again for each.
+    const std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(
+        pango_font_description_new(), pango_font_description_free);
+    pango_font_description_set_family(font.get(), FONT_FAMILY);
+    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style.weight));
+    pango_font_description_set_absolute_size(font.get(), EM * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font.get());
+    setSize(style.size);
+    while (style.boxWidth > 0 && size > SMALLEST_SIZE && overflows()) setSize(size * SHRINK_STEP);
+  }
+
+  Rect bounds() const {
+    const double w = width(), h = height();
+    return {aligned(style.align, style.boxWidth - w), aligned(style.verticalAlign, style.boxHeight - h), w, h};
+  }
+
+  std::shared_ptr<cairo_path_t> outline() const {
+    const Pixels scratch(1, 1);
+    Canvas canvas(scratch);
+    const double top = bounds().y;
+    for (int i = 0; i < lines(); ++i) {
+      const Point start{aligned(style.align, style.boxWidth - lineWidth(i)),
+                        top + size * ((i + 0.5) * style.lineSpacing + MIDDLE_TO_BASELINE)};
+      const Canvas::Saved saved(canvas, Matrix::placing(start, size / EM, size / EM));
+      cairo_move_to(canvas.cairo(), 0, 0);
+      pango_cairo_layout_line_path(canvas.cairo(), pango_layout_get_line_readonly(layout.get(), i));
+    }
+    return {cairo_copy_path(canvas.cairo()), cairo_path_destroy};
+  }
+
+  bool inOurFont() const {
+    const GObjectPtr<PangoFont> font(
+        pango_context_load_font(context.get(), pango_layout_get_font_description(layout.get())), g_object_unref);
+    for (const char* at = pango_layout_get_text(layout.get()); *at; at = g_utf8_next_char(at)) {
+      const gunichar character = g_utf8_get_char(at);
+      if (!g_unichar_isspace(character) && !pango_font_has_char(font.get(), character)) return false;
+    }
+    return true;
+  }
+
+ private:
+  static constexpr double EM = 64;
+
+  static double aligned(TextStyle::Align align, double room) {
+    return align == TextStyle::Align::Start ? 0 : align == TextStyle::Align::Centre ? room / 2 : room;
+  }
+
+  void setSize(double value) {
+    size = value;
+    if (style.boxWidth > 0 && style.wrap) pango_layout_set_width(layout.get(), style.boxWidth * EM / size * PANGO_SCALE);
+  }
+
+  bool overflows() const {
+    return width() > style.boxWidth + 1 || height() - size * (style.lineSpacing - 1) > style.boxHeight + 1;
+  }
+
+  int lines() const { return pango_layout_get_line_count(layout.get()); }
+  double height() const { return lines() * size * style.lineSpacing; }
+
+  double lineWidth(int line) const {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(pango_layout_get_line_readonly(layout.get(), line), nullptr, &logical);
+    return logical.width * size / EM / PANGO_SCALE;
+  }
+
+  double width() const {
+    double widest = 0;
+    for (int i = 0; i < lines(); ++i) widest = std::max(widest, lineWidth(i));
+    return widest;
+  }
+
+  const TextStyle& style;
+  GObjectPtr<PangoContext> context{pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref};
+  GObjectPtr<PangoLayout> layout{pango_layout_new(context.get()), g_object_unref};
+  double size = 0;
+};
+
+}  // namespace
+
+TextField::TextField(TextStyle style, std::string text) : format(style), content(std::move(text)) {}
+
+void TextField::setText(std::string value) {
+  if (value == content) return;
+  content = std::move(value);
+  laid.reset();
+}
+
+void TextField::setStyle(const TextStyle& value) {
+  format = value;
+  laid.reset();
+}
+
+void TextField::setColor(Color value) {
+  format.color = value;
+  laid.reset();
+}
+
+double TextField::textWidth() const { return laidOut().text.width; }
+
+double TextField::textHeight() const { return laidOut().text.height; }
+
+bool TextField::fontCovers(const std::string& text) { return Paragraph(text, {}).inOurFont(); }
+
+void TextField::type(const std::string& typed) {
+  std::string next = content + typed;
+  if (!g_utf8_validate(next.c_str(), -1, nullptr)) return;
+  if (maxChars > 0 && g_utf8_strlen(next.c_str(), -1) > maxChars) {
+    next.resize(g_utf8_offset_to_pointer(next.c_str(), maxChars) - next.c_str());
+  }
+  setText(next);
+}
+
+void TextField::eraseLast() {
+  const char* last = g_utf8_find_prev_char(content.c_str(), content.c_str() + content.size());
+  if (last) setText(content.substr(0, last - content.c_str()));
+}
+
+const TextField::Laid& TextField::laidOut() const {
+  if (laid) return *laid;
+  const Paragraph paragraph(content, format);
+  const auto paint = [path = paragraph.outline(), style = format](Canvas& canvas) {
+    cairo_append_path(canvas.cairo(), path.get());
+    if (style.edgeWidth > 0) {
+      canvas.setColor(style.edgeColor);
+      cairo_set_line_width(canvas.cairo(), 2 * style.edgeWidth);
+      cairo_stroke_preserve(canvas.cairo());
+    }
+    canvas.setColor(style.color);
+    cairo_fill(canvas.cairo());
+  };
+  const Rect text = paragraph.bounds();
+  const Rect inked = text.grown(format.edgeWidth + format.size / 8);
+  return laid.emplace(Laid{std::make_shared<Image>(inked, paint, format.edgeWidth > 0), text});
+}
+
+void TextField::drawContent(Canvas& canvas, double opacity) const {
+  if (!content.empty()) laidOut().image->draw(canvas, opacity);
+  if (isEditable && Runtime::current().focus() == this) {
+    const Rect& text = laidOut().text;
+    canvas.fill({text.right() + 2, text.bottom() - format.size * 1.15, 3, format.size}, format.color);
+  }
+}
+
+Rect TextField::contentBounds(const Matrix& through) const {
+  const Rect box{0, 0, format.boxWidth, format.boxHeight};
+  return through.map((box.empty() ? laidOut().text : box).grown(format.edgeWidth));
+}
+
+}  // namespace runtime
