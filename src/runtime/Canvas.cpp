@@ -106,7 +106,8 @@ void Canvas::fill(const Rect& rect, Color color, double cornerRadius) {
 }
 
 void Canvas::paint(const Pixels& pixels, const Rect& into, double alpha) {
-  const Saved saved(*this, Matrix::placing({into.x, into.y}, into.width / pixels.width(), into.height / pixels.height()));
+  const Saved saved(*this,
+                    Matrix::placing({into.x, into.y}, into.width / pixels.width(), into.height / pixels.height()));
   cairo_set_source_surface(cairo(), pixels.surface().get(), 0, 0);
   // Cairo's default filter is smoother when shrinking a lot, but ten times as slow.
   const Matrix m = matrix();

@@ -170,11 +170,21 @@ void Clip::runScripts() {
     DisplayObject& subject = command.child.empty() ? *this : child<DisplayObject>(command.child);
     const auto asClip = [&]() -> Clip& { return command.child.empty() ? *this : clip(command.child); };
     switch (command.verb) {
-      case Command::Verb::Stop: asClip().stop(); break;
-      case Command::Verb::Play: asClip().play(); break;
-      case Command::Verb::Show: subject.show(); break;
-      case Command::Verb::Hide: subject.hide(); break;
-      case Command::Verb::Goto: gotoAndPlay(command.frame); break;
+      case Command::Verb::Stop:
+        asClip().stop();
+        break;
+      case Command::Verb::Play:
+        asClip().play();
+        break;
+      case Command::Verb::Show:
+        subject.show();
+        break;
+      case Command::Verb::Hide:
+        subject.hide();
+        break;
+      case Command::Verb::Goto:
+        gotoAndPlay(command.frame);
+        break;
     }
   }
   for (auto [at, end] = scripts.equal_range(frame); at != end; ++at) at->second();

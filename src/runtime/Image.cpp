@@ -39,7 +39,9 @@ Image::Image(const Rect& bounds, Painter paintWith, bool isCostly)
     : area(bounds), painter(std::move(paintWith)), costly(isCostly) {}
 
 Image::Image(const Pixels& pixels, double width, double height)
-    : Image({0, 0, width, height}, [=](Canvas& canvas) { canvas.paint(pixels, {0, 0, width, height}); }) {}
+    : Image({0, 0, width, height}, [=](Canvas& canvas) {
+        canvas.paint(pixels, {0, 0, width, height});
+      }) {}
 
 void Image::draw(Canvas& canvas, double alpha) const {
   if (!canvas.visibleArea().overlaps(area)) return;

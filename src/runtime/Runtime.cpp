@@ -37,7 +37,9 @@ class Runtime::Dispatch {
 };
 
 Runtime::Runtime(const std::string& artFolder)
-    : rasters(std::make_unique<RasterCache>()), art(std::make_unique<Library>(artFolder)), top(std::make_shared<Container>()) {
+    : rasters(std::make_unique<RasterCache>()),
+      art(std::make_unique<Library>(artFolder)),
+      top(std::make_shared<Container>()) {
   if (running) throw std::logic_error("there is a runtime already");
   running = this;
 }
@@ -107,7 +109,9 @@ Runtime::Hit Runtime::pick(DisplayObject& object, Point inParent) {
   return {};
 }
 
-DisplayObject* Runtime::targetAt(Point point) const { return area.contains(point) ? pick(*top, point).target : nullptr; }
+DisplayObject* Runtime::targetAt(Point point) const {
+  return area.contains(point) ? pick(*top, point).target : nullptr;
+}
 
 void Runtime::send(PointerKind kind, DisplayObject* target, const std::vector<Ref<>>& receivers) {
   const Dispatch dispatch(*this);
@@ -167,7 +171,8 @@ void Runtime::draw(Canvas& canvas) {
   const Matrix matrix = canvas.matrix();
   const Rect pixels = matrix.map(area);
   const double left = std::round(pixels.x), upper = std::round(pixels.y);
-  canvas.clip(matrix.inverted().map(Rect{left, upper, std::round(pixels.right()) - left, std::round(pixels.bottom()) - upper}));
+  canvas.clip(
+      matrix.inverted().map(Rect{left, upper, std::round(pixels.right()) - left, std::round(pixels.bottom()) - upper}));
   canvas.fill(area.grown(2), {});
   top->draw(canvas);
   rasters->endFrame();

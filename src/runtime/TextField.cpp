@@ -78,7 +78,8 @@ class Paragraph {
 
   void setSize(double value) {
     size = value;
-    if (style.boxWidth > 0 && style.wrap) pango_layout_set_width(layout.get(), style.boxWidth * EM / size * PANGO_SCALE);
+    if (style.boxWidth > 0 && style.wrap)
+      pango_layout_set_width(layout.get(), style.boxWidth * EM / size * PANGO_SCALE);
   }
 
   bool overflows() const {

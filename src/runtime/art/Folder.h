@@ -28,7 +28,8 @@ class Folder {
     bool topLevel = false;
   };
 
-  Folder(std::filesystem::path artRoot, std::string folderName) : root(std::move(artRoot)), title(std::move(folderName)) {}
+  Folder(std::filesystem::path artRoot, std::string folderName)
+      : root(std::move(artRoot)), title(std::move(folderName)) {}
 
   void addFile(const std::string& file);
   /// Empty for the shared folders.

@@ -24,7 +24,8 @@ ImagePtr Library::createImage(std::string_view name) {
 }
 
 std::shared_ptr<const Timeline> Library::timeline(std::string_view name) {
-  const auto symbol = Sources::isExported(name) && exports(name) ? sources->findExported(name) : sources->find(std::string(name), "");
+  const auto symbol =
+      Sources::isExported(name) && exports(name) ? sources->findExported(name) : sources->find(std::string(name), "");
   if (!symbol.folder) return nullptr;
   sources->touch(*symbol.folder);
   return sources->timeline(symbol);

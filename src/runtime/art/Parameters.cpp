@@ -43,7 +43,8 @@ YAML::Node filled(const Scope& scope, const YAML::Node& node, const Values& valu
   std::string text = node.Scalar();
   bool argument = false;
   for (size_t at = 0; (at = text.find('$', at)) != std::string::npos;) {
-    const auto end = std::find_if_not(text.begin() + at + 1, text.end(), [](unsigned char c) { return std::isalnum(c); });
+    const auto end =
+        std::find_if_not(text.begin() + at + 1, text.end(), [](unsigned char c) { return std::isalnum(c); });
     const std::string name(text.begin() + at + 1, end);
     const auto value = values.find(name);
     if (value == values.end()) scope.fail("no parameter $" + name);
@@ -83,7 +84,8 @@ bool isArgument(const YAML::Node& node) { return node.Tag() == ARGUMENT_TAG; }
 std::string fingerprint(const YAML::Node& node) {
   if (node.IsScalar()) return node.Scalar() + '\0';
   std::string text = "(";
-  for (const auto& item : node) text += node.IsMap() ? fingerprint(item.first) + fingerprint(item.second) : fingerprint(item);
+  for (const auto& item : node)
+    text += node.IsMap() ? fingerprint(item.first) + fingerprint(item.second) : fingerprint(item);
   return text + ")";
 }
 

@@ -37,8 +37,15 @@ class PlacingReader {
       Properties key(scope.inside("key " + std::to_string(range.first)), values);
       const Ease usual = key.has("arc") ? Ease::Linear : Ease::Smooth;
       const Span span{range.first, range.second,
-                      key.choice("ease", {{"smooth", Ease::Smooth}, {"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out},
-                                          {"back", Ease::Back}, {"bounce", Ease::Bounce}, {"elastic", Ease::Elastic}}, usual)};
+                      key.choice("ease",
+                                 {{"smooth", Ease::Smooth},
+                                  {"linear", Ease::Linear},
+                                  {"in", Ease::In},
+                                  {"out", Ease::Out},
+                                  {"back", Ease::Back},
+                                  {"bounce", Ease::Bounce},
+                                  {"elastic", Ease::Elastic}},
+                                 usual)};
       readValues(key, span);
       if (!key.empty()) directions.push_back({span, key.takeRest()});
       layer.changes = true;
@@ -61,7 +68,10 @@ class PlacingReader {
   void readValues(Properties& values, const std::optional<Span>& span) {
     const int start = span ? span->from : 1;
     const auto set = [&](Track& track, double value) {
-      if (span) track.add(*span, value); else track = Track(value);
+      if (span)
+        track.add(*span, value);
+      else
+        track = Track(value);
     };
     const auto setNamed = [&](const char* name, Track& track) {
       if (values.has(name)) set(track, values.number(name, 0));
@@ -93,7 +103,10 @@ class PlacingReader {
     if (const auto frame = values.take("frame")) {
       if (!layer.frame) layer.frame.emplace(1);
       const double target = readFrame(*frame);
-      if (span) layer.frame->add({span->from, span->to, Ease::Linear}, target); else layer.frame = Track(target);
+      if (span)
+        layer.frame->add({span->from, span->to, Ease::Linear}, target);
+      else
+        layer.frame = Track(target);
     }
     readWobbles(values, span);
   }
@@ -121,8 +134,13 @@ class PlacingReader {
     if (span && values.has("arc")) add(Arc, values.number("arc", 0), 1);
     if (values.has("shake")) add(Shake, values.number("shake", 0), 1);
     if (values.has("spin")) add(Spin, 0, values.number("spin", 0));
-    for (const auto& [name, kind] : {std::pair{"bob", Bob}, {"hop", Hop}, {"drift", Drift}, {"sway", Sway},
-                                     {"pulse", Pulse}, {"squash", Squash}, {"blink", Blink}}) {
+    for (const auto& [name, kind] : {std::pair{"bob", Bob},
+                                     {"hop", Hop},
+                                     {"drift", Drift},
+                                     {"sway", Sway},
+                                     {"pulse", Pulse},
+                                     {"squash", Squash},
+                                     {"blink", Blink}}) {
       // A figure has properties of its own by some of these names; those are not pairs.
       if (!values.has(name) || !values.peek(name).IsSequence()) continue;
       const auto [amount, period] = scope.point(*values.take(name));

@@ -33,7 +33,9 @@ std::optional<YAML::Node> Properties::take(const char* name) {
   return found == values.end() ? std::nullopt : std::optional(values.extract(found).mapped());
 }
 
-double Properties::number(const char* name, double otherwise) { return has(name) ? scope.number(*take(name)) : otherwise; }
+double Properties::number(const char* name, double otherwise) {
+  return has(name) ? scope.number(*take(name)) : otherwise;
+}
 
 bool Properties::flag(const char* name, bool otherwise) { return has(name) ? scope.flag(*take(name)) : otherwise; }
 

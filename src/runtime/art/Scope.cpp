@@ -9,7 +9,9 @@ namespace runtime {
 
 namespace {
 
-std::string quoted(const YAML::Node& node) { return node.IsDefined() ? "'" + YAML::Dump(node).substr(0, 60) + "'" : "nothing"; }
+std::string quoted(const YAML::Node& node) {
+  return node.IsDefined() ? "'" + YAML::Dump(node).substr(0, 60) + "'" : "nothing";
+}
 
 }  // namespace
 

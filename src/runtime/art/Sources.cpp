@@ -72,7 +72,8 @@ Sources::Symbol Sources::findExported(std::string_view name) {
   if (first == end) return {};
   const Folder::Entry* entry = first->second->entry(first->first);
   if (const auto second = std::next(first); second != end) {
-    throw ArtError(entry->file + ": " + first->first + " is defined again in " + second->second->entry(first->first)->file);
+    throw ArtError(entry->file + ": " + first->first + " is defined again in " +
+                   second->second->entry(first->first)->file);
   }
   return {first->second, first->first, entry};
 }
@@ -92,7 +93,8 @@ Scope Sources::scopeOf(const Symbol& symbol, const Scope* caller) {
           (symbol.entry ? symbol.entry->file : symbol.element->file) + ": " + symbol.name};
 }
 
-std::shared_ptr<const Timeline> Sources::timeline(const Symbol& symbol, const Scope* caller, const YAML::Node& arguments) {
+std::shared_ptr<const Timeline> Sources::timeline(const Symbol& symbol, const Scope* caller,
+                                                  const YAML::Node& arguments) {
   const bool hasArguments = arguments.size() > 0;
   const Scope scope = scopeOf(symbol, hasArguments ? caller : nullptr);
   if (symbol.element) return timelineShowing(drawing(symbol, {}), scope);

@@ -19,7 +19,8 @@ constexpr const char* EMPTY_DOCUMENT =
 /// A document that holds one drawing and nothing it does not need.
 class Standalone {
  public:
-  Standalone(const Scope& where, pugi::xml_node element, const Scope::Colors& replaced) : scope(where), colors(replaced) {
+  Standalone(const Scope& where, pugi::xml_node element, const Scope::Colors& replaced)
+      : scope(where), colors(replaced) {
     document.load_string(EMPTY_DOCUMENT);
     pugi::xml_node svg = document.document_element();
     svg.child("style").text() = scope.library().styleSheet().c_str();

@@ -33,10 +33,18 @@ void applyWobble(const Wobble& wobble, const Moment& moment, const Timeline& par
       placing.x += amount * std::sin(time * 2.9 + 1);
       placing.y += amount * 0.6 * std::sin(time * 4.3);
       break;
-    case Wobble::Kind::Bob: placing.y -= amount * wave; break;
-    case Wobble::Kind::Hop: placing.y -= amount * std::abs(std::sin(angle / 2)); break;
-    case Wobble::Kind::Drift: placing.x += amount * wave; break;
-    case Wobble::Kind::Sway: placing.rotation += amount * wave; break;
+    case Wobble::Kind::Bob:
+      placing.y -= amount * wave;
+      break;
+    case Wobble::Kind::Hop:
+      placing.y -= amount * std::abs(std::sin(angle / 2));
+      break;
+    case Wobble::Kind::Drift:
+      placing.x += amount * wave;
+      break;
+    case Wobble::Kind::Sway:
+      placing.rotation += amount * wave;
+      break;
     case Wobble::Kind::Pulse:
       placing.scaleX *= 1 + amount * wave;
       placing.scaleY *= 1 + amount * wave;
@@ -45,8 +53,12 @@ void applyWobble(const Wobble& wobble, const Moment& moment, const Timeline& par
       placing.scaleX *= 1 + amount * wave;
       placing.scaleY *= 1 - amount * wave;
       break;
-    case Wobble::Kind::Blink: placing.alpha *= 1 - amount * (1 - std::cos(angle)) / 2; break;
-    case Wobble::Kind::Spin: placing.rotation += angle * 180 / std::numbers::pi; break;
+    case Wobble::Kind::Blink:
+      placing.alpha *= 1 - amount * (1 - std::cos(angle)) / 2;
+      break;
+    case Wobble::Kind::Spin:
+      placing.rotation += angle * 180 / std::numbers::pi;
+      break;
   }
 }
 

@@ -19,7 +19,8 @@ class Performance;
 /// One number over the frames of a timeline.
 class Track {
  public:
-  explicit Track(double value = 0) : initial(value) {}
+  Track() = default;
+  explicit Track(double value) : initial(value) {}
   /// Keys are added in the order of their first frames.
   void add(const Span& span, double value) { steps.push_back({span, at(span.from), value}); }
   double at(int frame) const;
@@ -30,7 +31,7 @@ class Track {
     Span span;
     double from, to;
   };
-  double initial;
+  double initial = 0;
   std::vector<Step> steps;
 };
 

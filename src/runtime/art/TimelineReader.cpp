@@ -16,9 +16,9 @@ using TimelinePtr = Layer::TimelinePtr;
 
 const Properties::Names LENGTHS{"frames", "once", "poses"};
 const Properties::Names OWN_TIMELINE{"frames", "once", "poses", "labels", "script", "layers"};
-const Properties::Names PLACING{"at",  "x",     "y",    "scale", "sx",     "sy",    "rot",  "alpha", "flip",  "pivot",
-                                "keys", "during", "enter", "leave", "shake", "bob",   "hop",  "drift", "sway",  "pulse",
-                                "squash", "spin", "mask", "tint",  "grey",   "outline", "show"};
+const Properties::Names PLACING{"at",    "x",     "y",      "scale", "sx",    "sy",    "rot",  "alpha",   "flip",
+                                "pivot", "keys",  "during", "enter", "leave", "shake", "bob",  "hop",     "drift",
+                                "sway",  "pulse", "squash", "spin",  "mask",  "tint",  "grey", "outline", "show"};
 // Above this many square units, resampling a still picture costs more than painting it.
 constexpr double LARGE_PICTURE = 400'000;
 
@@ -63,7 +63,8 @@ void readLengthAndCues(Properties& properties, Timeline& timeline) {
   if (timeline.frames < 1) scope.fail("a clip needs a frame");
   for (const auto& label : properties.take("labels").value_or(YAML::Node())) {
     const int frame = readSpan(scope, label.first, timeline.frames).from;
-    if (!timeline.labels.emplace(frame, scope.word(label.second)).second) scope.fail("two labels on frame " + std::to_string(frame));
+    if (!timeline.labels.emplace(frame, scope.word(label.second)).second)
+      scope.fail("two labels on frame " + std::to_string(frame));
   }
   for (const auto& script : properties.take("script").value_or(YAML::Node())) {
     const int frame = readSpan(scope, script.first, timeline.frames).from;
@@ -84,8 +85,10 @@ Layer::Text readText(Properties& properties) {
   style.weight = properties.number("weight", style.weight);
   style.lineSpacing = properties.number("spacing", style.lineSpacing);
   style.wrap = properties.flag("wrap", true);
-  style.align = properties.choice("align", {{"left", Start}, {"centre", Centre}, {"center", Centre}, {"right", End}}, Centre);
-  style.verticalAlign = properties.choice("valign", {{"top", Start}, {"centre", Centre}, {"center", Centre}, {"bottom", End}}, Centre);
+  style.align =
+      properties.choice("align", {{"left", Start}, {"centre", Centre}, {"center", Centre}, {"right", End}}, Centre);
+  style.verticalAlign =
+      properties.choice("valign", {{"top", Start}, {"centre", Centre}, {"center", Centre}, {"bottom", End}}, Centre);
   if (const auto color = properties.take("color")) style.color = scope.color(*color);
   if (const auto box = properties.take("box")) {
     style.boxWidth = scope.point(*box).x;
@@ -164,8 +167,10 @@ class TimelineReader {
       return timeline.layers.push_back(layer(properties, timeline));
     }
     const Scope& scope = properties.scope;
-    if (properties.has("name") && !properties.hasAny(LENGTHS)) scope.fail("copies cannot share a name; put them in a group");
-    if (properties.hasAny(LENGTHS) && !properties.has("layers")) return timeline.layers.push_back(layer(properties, timeline));
+    if (properties.has("name") && !properties.hasAny(LENGTHS))
+      scope.fail("copies cannot share a name; put them in a group");
+    if (properties.hasAny(LENGTHS) && !properties.has("layers"))
+      return timeline.layers.push_back(layer(properties, timeline));
     const YAML::Node places = *properties.take("at");
     const double stagger = properties.number("stagger", 0);
     double offset = properties.number("offset", 0);
@@ -196,16 +201,21 @@ class TimelineReader {
       result.content = clip(properties);
     } else if (properties.has("still")) {
       properties.take("still");
-      Properties placing = properties.split({"at", "x", "y", "scale", "sx", "sy", "rot", "alpha", "flip", "pivot", "keys", "during", "enter", "leave"});
+      Properties placing = properties.split(
+          {"at", "x", "y", "scale", "sx", "sy", "rot", "alpha", "flip", "pivot", "keys", "during", "enter", "leave"});
       const ImagePtr image = stillImage(clip(properties), std::nullopt);
-      if (result.name.empty()) result.content = image; else result.content = timelineShowing(image, scope);
+      if (result.name.empty())
+        result.content = image;
+      else
+        result.content = timelineShowing(image, scope);
       return placed(std::move(result), placing, parent);
     } else if (properties.hasAny(LENGTHS) || (!result.name.empty() && properties.has("layers"))) {
       Properties own = properties.split(OWN_TIMELINE);
       result.content = clip(own);
     } else if (!result.name.empty() && !properties.hasAny({"text", "class"})) {
       Properties placing = properties.split(PLACING);
-      if (properties.has("blink") && properties.peek("blink").IsSequence()) placing.put("blink", *properties.take("blink"));
+      if (properties.has("blink") && properties.peek("blink").IsSequence())
+        placing.put("blink", *properties.take("blink"));
       result.content = clip(properties);
       return placed(std::move(result), placing, parent);
     } else if (properties.has("figure")) {
@@ -218,7 +228,8 @@ class TimelineReader {
 
   static Layer placed(Layer layer, Properties& properties, const Timeline& parent) {
     for (const auto& direction : readPlacing(properties, parent.frames, layer)) {
-      Properties(properties.scope.inside("key " + std::to_string(direction.span.from)), direction.values).expectNoMore();
+      Properties(properties.scope.inside("key " + std::to_string(direction.span.from)), direction.values)
+          .expectNoMore();
     }
     properties.expectNoMore();
     return layer;
