@@ -146,14 +146,16 @@ Clip& STAGE_BASE::holder(std::string_view path) {
 
 Clip& STAGE_BASE::tapArea(std::string_view path, int code) {
   Clip& found = scene->clip(path);
-  main.myClickManager->addEventListener(found, [this, code](const auto&) { buttonFlg = code; }, lifetime());
+  main.myClickManager->addEventListener(
+      found, [this, code](const auto&) { buttonFlg = code; }, lifetime());
   return found;
 }
 
 Clip& STAGE_BASE::button(std::string_view path, int code, const std::string& sound) {
   Clip& found = scene->clip(path);
   main.buttonManager->addEventListenerDownUp(
-      found, [this, code](const auto&) { buttonFlg = code; }, ButtonManager::PRESS_SCALE, ButtonManager::NO_KEY, lifetime());
+      found, [this, code](const auto&) { buttonFlg = code; }, ButtonManager::PRESS_SCALE, ButtonManager::NO_KEY,
+      lifetime());
   main.buttonManager->changeSoundEfect(found, sound);
   return found;
 }

@@ -13,8 +13,14 @@ class STAGE_KESHIGOMU : public STAGE_BASE {
   enum Tap { TAP_BOOK = 1, TAP_PENCIL_CASE = 100 };
   enum Ending { BAD_END_BOOK = 1, BAD_END_TIME };
   enum Step {
-    STEP_OP = 1, STEP_TAIKI, STEP_KESHIGOMU_FALL, STEP_KESHIGOMU_KIDUKI,
-    STEP_BOOK = 200, STEP_TIME_OVER = 300, STEP_TIME_OVER_DELAY, STEP_CLEAR = 500
+    STEP_OP = 1,
+    STEP_TAIKI,
+    STEP_KESHIGOMU_FALL,
+    STEP_KESHIGOMU_KIDUKI,
+    STEP_BOOK = 200,
+    STEP_TIME_OVER = 300,
+    STEP_TIME_OVER_DELAY,
+    STEP_CLEAR = 500
   };
 
   Clip& haikeiAnimMC = holder("_haikeiAnimMC");
@@ -111,8 +117,10 @@ class STAGE_KESHIGOMU : public STAGE_BASE {
   }
 
   void fadeToMarks() {
-    fadeStart({.tableau = &timeEndMC, .nextStep = STEP_TIME_OVER_DELAY, .play = Fade::Play::AtLifted,
-               .onDelayEnd = [this] { soundControler("SE_CHAIM_LONG_STOP"); }});
+    fadeStart(
+        {.tableau = &timeEndMC, .nextStep = STEP_TIME_OVER_DELAY, .play = Fade::Play::AtLifted, .onDelayEnd = [this] {
+           soundControler("SE_CHAIM_LONG_STOP");
+         }});
   }
 
   void noticeFall() {

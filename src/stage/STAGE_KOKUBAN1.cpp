@@ -19,8 +19,14 @@ class STAGE_KOKUBAN1 : public STAGE_BASE {
   enum Item { ITEM_NO_KOKUBANKESHI = 1 };
   enum Tap { TAP_ERASER = 1, TAP_DOOR, TAP_START = 100 };
   enum Step {
-    STEP_OP = 1, STEP_TAIKI, DOOR_OPEN, STEP_CLEAR,
-    STEP_BGM_DELAY, STEP_TUTORIAL_DELAY, STEP_TUTORIAL_FADE, STEP_TUTORIAL_END
+    STEP_OP = 1,
+    STEP_TAIKI,
+    DOOR_OPEN,
+    STEP_CLEAR,
+    STEP_BGM_DELAY,
+    STEP_TUTORIAL_DELAY,
+    STEP_TUTORIAL_FADE,
+    STEP_TUTORIAL_END
   };
   enum class Lesson { NotBegun, Banner1, Task1, Banner2, Task2, Done };
   static constexpr int FINGER_SECONDS = 5;
@@ -66,10 +72,14 @@ class STAGE_KOKUBAN1 : public STAGE_BASE {
         if (!finished(haikeiAnimMC)) break;
         if (inTutorial()) bringBanner(tutoroal1MC, Lesson::Banner1);
         return changeAnimStat(STEP_TAIKI);
-      case STEP_TAIKI: return guide();
-      case DOOR_OPEN: return walkIn();
-      case STEP_CLEAR: return wipeBoard();
-      default: return closeTutorial();
+      case STEP_TAIKI:
+        return guide();
+      case DOOR_OPEN:
+        return walkIn();
+      case STEP_CLEAR:
+        return wipeBoard();
+      default:
+        return closeTutorial();
     }
   }
 

@@ -38,9 +38,12 @@ class STAGE_MUSIC : public STAGE_BASE {
         // A double tap only opens the case.
         if (waited(0.4)) changeAnimStat(STEP_TAIKI);
         break;
-      case STEP_FUE: return playBadly(shFueMC, "BAD1");
-      case STEP_PIANIKA: return playBadly(shPianikaMC, "BAD2");
-      case STEP_HORN: return playHorn();
+      case STEP_FUE:
+        return playBadly(shFueMC, "BAD1");
+      case STEP_PIANIKA:
+        return playBadly(shPianikaMC, "BAD2");
+      case STEP_HORN:
+        return playHorn();
     }
   }
 
