@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <span>
 
 namespace platform {
@@ -14,13 +15,24 @@ class AudioOut {
   using Source = std::function<void(std::span<float>)>;
 
   virtual ~AudioOut() = default;
-  /// The source is pulled on the game's own thread, between frames, so it needs no lock. It is pulled in real time,
-  /// also during a pause, if anything can hear it. Set an empty one before what it refers to is destroyed.
-  void setSource(Source value) { source = std::move(value); }
-  /// For the host: pulls as much as is due.
-  virtual void poll() = 0;
+  /// The source is pulled in real time, also during a pause, if anything can hear it. A device pulls on a thread of
+  /// its own, so that a slow frame leaves no gap. Set an empty source before what it refers to is destroyed; that
+  /// waits for a running pull.
+  void setSource(Source value) {
+    const std::lock_guard lock(sourceLock);
+    source = std::move(value);
+  }
+  /// For the host: an output without a thread pulls as much as is due.
+  virtual void poll() {}
 
  protected:
+  void pull(std::span<float> silence) {
+    const std::lock_guard lock(sourceLock);
+    if (source) source(silence);
+  }
+
+ private:
+  std::mutex sourceLock;
   Source source;
 };
 

@@ -14,12 +14,12 @@ long long SilentAudio::framesDue() const { return clock.monotonicMs() * SAMPLE_R
 
 void SilentAudio::poll() {
   const long long due = framesDue();
-  while (source && listener && framesPulled < due) {
+  while (listener && framesPulled < due) {
     const long long frames = std::min(due - framesPulled, FRAMES_PER_PULL);
     buffer.assign(frames * CHANNELS, 0.0f);
     framesPulled += frames;
-    source(buffer);
-    if (listener) listener(buffer);
+    pull(buffer);
+    listener(buffer);
   }
   framesPulled = due;
 }

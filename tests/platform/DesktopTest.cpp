@@ -28,13 +28,14 @@ TEST(SystemUrlOpener, PassesTheAddressUntouchedAndOnlyWithAHost) {
   EXPECT_EQ(arguments, "1 https://example.test/?a=$(id) b;c");
 }
 
-TEST(SilentAudio, PullsExactlyByTheClockFromWhenItHasASource) {
+TEST(SilentAudio, PullsExactlyByTheClockFromWhenItHasAListener) {
   platform::FakePlatform machine;
   machine.clock().advance(5000);
   machine.poll();
 
   size_t samples = 0;
   machine.audio().setSource([&](std::span<float> buffer) { samples += buffer.size(); });
+  machine.audio().listener = [](std::span<const float>) {};
   for (const int ms : {1, 41, 42, 916}) {
     machine.clock().advance(ms);
     machine.poll();

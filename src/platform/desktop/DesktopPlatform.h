@@ -43,7 +43,7 @@ class DesktopPlatform : public Platform {
   StandardError standardError;
   CurlHttp network;
   SystemUrlOpener opener{standardError};
-  SdlAudio speakers{systemClock};
+  SdlAudio speakers;
   SimulatedExtensions simulatedExtensions;
   NoWebViews noWebViews;
 };

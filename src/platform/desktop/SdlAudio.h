@@ -1,23 +1,18 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/SilentAudio.h"
+#include "platform/AudioOut.h"
 
 namespace platform {
 
-/// Keeps the default device's queue topped up. Without a device, or once it is unplugged, it goes on silently.
+/// Feeds the default device. Without one, nothing is pulled.
 class SdlAudio : public AudioOut {
  public:
-  explicit SdlAudio(const Clock& clock);
+  SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   ~SdlAudio() override;
-  void poll() override;
 
  private:
   unsigned device = 0;
-  SilentAudio silence;
-  std::vector<float> buffer;
 };
 
 }  // namespace platform

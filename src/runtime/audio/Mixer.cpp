@@ -58,13 +58,18 @@ std::unique_ptr<Channel> Mixer::play(const std::string& name, Playback how) {
   const std::int64_t from = std::clamp<std::int64_t>(toFrames(how.fromMs), 0, length);
   auto voice = std::make_shared<Voice>(Voice::Plan{fileOf(name), length, from, loopStart, how.passes},
                                        static_cast<float>(how.gain));
+  const std::lock_guard lock(voicesLock);
   std::erase_if(voices, [](const auto& old) { return old->spent(); });
   voices.push_back(voice);
   return std::make_unique<Channel>(std::move(voice), lengthMs(name), std::move(how));
 }
 
 void Mixer::mix(std::span<float> out) {
-  for (const auto& voice : voices) voice->mixInto(out);
+  {
+    const std::lock_guard lock(voicesLock);
+    mixing = voices;
+  }
+  for (const auto& voice : mixing) voice->mixInto(out);
   std::ranges::transform(out, out.begin(), limit);
 }
 

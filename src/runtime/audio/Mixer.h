@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,7 +35,10 @@ class Mixer {
   platform::AudioOut& output;
   std::string folder;
   std::map<std::string, std::int64_t> lengths;
+  std::mutex voicesLock;
   std::vector<std::shared_ptr<Voice>> voices;
+  /// The audio thread's copy of voices, so that it decodes without holding up the game.
+  std::vector<std::shared_ptr<Voice>> mixing;
 };
 
 }  // namespace runtime

@@ -16,7 +16,8 @@ Voice::Voice(Plan what, float gain)
 void Voice::mixInto(std::span<float> out) {
   if (spent() || out.empty()) return;
   started = true;
-  const float target = stopped ? 0 : wantedGain;
+  const bool last = stopped;
+  const float target = last ? 0 : wantedGain.load();
   const std::int64_t total = std::ssize(out) / CHANNELS;
   const bool audible = presentGain != 0 || target != 0;
   const float step = (target - presentGain) / static_cast<float>(total);
@@ -37,7 +38,7 @@ void Voice::mixInto(std::span<float> out) {
     }
   }
   presentGain = target;
-  done = stopped || plan.passes == 0;
+  done = last || plan.passes == 0;
 }
 
 bool Voice::decode(std::int64_t frames) {

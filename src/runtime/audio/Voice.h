@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -11,6 +12,7 @@ struct sf_private_tag;
 namespace runtime {
 
 /// The audible half of a Channel. It streams a stereo file, and decodes nothing while it is silent.
+/// mixInto belongs to the audio thread, the rest to the game's.
 class Voice {
  public:
   struct Plan {
@@ -44,11 +46,11 @@ class Voice {
   std::int64_t cursor;
   std::int64_t decoderCursor = 0;
   float presentGain;
-  float wantedGain;
-  bool started = false;
-  bool stopped = false;
-  bool released = false;
-  bool done = false;
+  std::atomic<float> wantedGain;
+  std::atomic<bool> started = false;
+  std::atomic<bool> stopped = false;
+  std::atomic<bool> released = false;
+  std::atomic<bool> done = false;
 };
 
 }  // namespace runtime
