@@ -1,0 +1,63 @@
+#pragma once
+
+#include "runtime/rig/Looks.h"
+#include "runtime/rig/Performance.h"
+#include "runtime/rig/Skeleton.h"
+
+namespace runtime::rig {
+
+class BodyPainter;
+class Brush;
+
+// clang-format off
+enum Anchor {
+  OnHandL, OnHandR, OnFootL, OnFootR, OnToolL, OnToolR, OnHead, OnFace, OnMouth, OnChest, OnBack, OnHip, AnchorCount
+};
+// clang-format on
+constexpr std::array<std::string_view, AnchorCount> kAnchorNames{"handL", "handR", "footL", "footR", "toolL", "toolR",
+                                                                 "head",  "face",  "mouth", "chest", "back",  "hip"};
+
+/// How much of a figure is shown.
+enum class Extent { All, Head, Upper, Body, Legs };
+
+/// What the face shows at one moment. Null leaves a slot empty.
+struct Expression {
+  const Image *eyes, *brows, *mouth;
+  const std::vector<ImagePtr>* extras;
+};
+
+/// Puts the parts of a person together in the right order. It must not outlive its costume and expression.
+class Figure : public Posture {
+ public:
+  Figure(const Build& build, const Bearing& bearing, const Costume& costume, const Expression& expression,
+         Extent extent);
+
+  void draw(Canvas& canvas, const DrawHeld& drawHeld) const override;
+  Matrix anchor(int anchor) const override;
+  Rect bounds() const override;
+
+ private:
+  enum class Depth { BehindTorso, BehindHead, BeforeHead };
+  Depth depthOf(int arm) const;
+  bool kneeRaised(int leg) const;
+  bool showsHead() const { return extent != Extent::Body && extent != Extent::Legs; }
+  bool showsTorso() const { return extent != Extent::Head && extent != Extent::Legs; }
+  bool showsLegs() const { return extent != Extent::Head && extent != Extent::Upper; }
+  bool shows(int anchor) const;
+  double turn() const;
+  const Image* handDrawing(int arm) const;
+
+  void drawLegs(BodyPainter& body) const;
+  void drawHead(Brush& brush) const;
+  void drawBackOfHead(Brush& brush) const;
+  void drawFace(Brush& brush) const;
+
+  Skeleton skeleton;
+  const Costume& costume;
+  Expression expression;
+  std::array<Grip, 2> grips;
+  Extent extent;
+  bool back;
+};
+
+}  // namespace runtime::rig
