@@ -7,6 +7,7 @@
 #include "dromvel/utility/Random.h"
 #include "dromvel/utility/Str.h"
 #include "platform/Platform.h"
+#include "system/Utils/WebAddress.h"
 
 namespace {
 
@@ -16,17 +17,6 @@ constexpr int CACHE_BUSTER_MAX = 10000;
 const MyHTTP::Fields COMPLETE{{"as_stat", "1"}, {"http_stat", "complete"}};
 const MyHTTP::Fields TIMED_OUT{{"as_stat", "8"}, {"http_stat", "timeout"}};
 const MyHTTP::Fields FAILED{{"as_stat", "9"}, {"http_stat", "error"}};
-
-std::string escape(const std::string& text) {
-  const std::unique_ptr<char, decltype(&g_free)> escaped(g_uri_escape_string(text.c_str(), nullptr, false), g_free);
-  return escaped.get();
-}
-
-std::string encodeForm(const MyHTTP::Fields& fields) {
-  std::string body;
-  for (const auto& [name, value] : fields) body += (body.empty() ? "" : "&") + escape(name) + "=" + escape(value);
-  return body;
-}
 
 MyHTTP::Fields readReply(const platform::HttpReply& reply) {
   if (!reply.ok()) return FAILED;
@@ -65,7 +55,7 @@ bool MyHTTP::_request(const std::string& url_usiro, const Fields& req_para, Call
                           "?xram=" + std::to_string(dromvel::Random::range(1, CACHE_BUSTER_MAX)) +
                           "&xtime=" + std::to_string(machine.clock().epochMs());
   timeout_timer.start(TIMEOUT_MS, [finish] { finish(TIMED_OUT); });
-  machine.http().send({.url = url, .method = "POST", .body = encodeForm(req_para)}, request,
-                      [finish](const platform::HttpReply& reply) { finish(readReply(reply)); });
+  machine.http().send({.url = url, .method = "POST", .body = WebAddress::encode({req_para.begin(), req_para.end()})},
+                      request, [finish](const platform::HttpReply& reply) { finish(readReply(reply)); });
   return true;
 }

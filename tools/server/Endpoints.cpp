@@ -57,4 +57,35 @@ StandInServer::Endpoints transferEndpoints() {
   };
 }
 
-StandInServer::Endpoints allEndpoints() { return transferEndpoints(); }
+StandInServer::Endpoints serviceEndpoints() {
+  const auto fixed = [](std::string body) { return [body](const Fields&) { return body; }; };
+  const auto page = [&](const std::string& title, const std::string& text) {
+    return fixed("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><p>" +
+                 text + "</p><p><a href=\"/kv-tamrick\">くわしく見る</a></p></body></html>");
+  };
+  Fields unitIds;
+  for (const std::string unit : {"re", "in", "ban", "rec"}) {
+    for (const std::string os : {"ios", "and"}) unitIds["max_" + unit + "_" + os] = unit + "-" + os;
+  }
+  return {
+      {"/api_v1/get_max.php", fixed(StandInServer::encodeForm(unitIds))},
+      {"/api_v1/get_shinsei.php", fixed("sinsei_v_no=0")},
+      {"/tenjin/get_tenjin_stat.php", fixed("1")},
+      {"/install/tamrick_install.php", fixed("ok")},
+      {"/api_v1/send_event_ver2.php", fixed("ok")},
+      {"/api/v1/firebase_token", fixed("ok")},
+      {"/APN/regist.php", fixed("ok")},
+      {"/app_cm/300x250_disp_ver2.php", page("おしらせ", "背が高すぎる少年の、おかしな毎日。")},
+      {"/prof/index_ver3.php", page("おすすめアプリ", "タムリック ― 長身ギャグパズル")},
+      {"/kv-tamrick", page("タムリック", "アプリのページです。")},
+      {"/kv-friend", page("友だち追加", "友だち追加のページです。")},
+      {"/api_v1/review.php", page("レビュー", "ストアのレビューのページです。")},
+      {"/app_p/privacy.html", page("プライバシーポリシー", "テスト用のサーバーです。")},
+  };
+}
+
+StandInServer::Endpoints allEndpoints() {
+  auto endpoints = transferEndpoints();
+  endpoints.merge(serviceEndpoints());
+  return endpoints;
+}

@@ -41,5 +41,7 @@ class StandInServer {
 
 /// The save transfer. Saves are held in memory, and a completed one can still be cancelled.
 StandInServer::Endpoints transferEndpoints();
+/// The web API and the pages: fixed answers with ads and attribution on, and no version under store review.
+StandInServer::Endpoints serviceEndpoints();
 /// Everything that the stand-in speaks.
 StandInServer::Endpoints allEndpoints();
