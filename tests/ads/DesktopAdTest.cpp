@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "Main.h"
+#include "Tables.h"
+#include "lib/Pro.h"
+#include "lib/SoundMaster.h"
+#include "support/GameTest.h"
+#include "system/Ad/AdManager.h"
+
+namespace {
+
+constexpr runtime::Point MIDDLE{320, 440};
+
+/// The desktop as it comes, with no host set.
+class DesktopAdTest : public GameTest {
+ protected:
+  AdManager& ads() { return *main().adManager; }
+  bool showsBanner() { return isShown("Max_320x50"); }
+
+  void leaveStageWhenAnInterstitialIsDue() {
+    startInStage("KOKUBAN1");
+    for (int row = 2; row <= 4; ++row) main().pro->changeStageStat(row, Tables::STEP_CLEAR);
+    elapse(120'000);
+    run("tap _menuBtn; tap MenuPop._stageBtn");
+  }
+};
+
+TEST_F(DesktopAdTest, AHintIsUnlockedOnlyByAVideoWatchedToItsEnd) {
+  startInStage("KOKUBAN1");
+  const auto unlocked = [&] { return main().pro->getHintKaihoFlg(1, 1) != 0; };
+  run("tap _menuBtn; tap MenuPop._hintBtn; tap _hint1Btn; tap _adBtn; tap videoCancel; wait 30");
+  EXPECT_FALSE(unlocked());
+  run("tap _adBtn; tap videoFailed; tap NoAdPop._closeBtn");
+  EXPECT_FALSE(unlocked());
+  run("tap _hint1Btn; tap _adBtn; tap videoReward; wait 30");
+  EXPECT_TRUE(unlocked());
+  EXPECT_EQ(main().chudanFlg, 0);
+  EXPECT_TRUE(showsBanner());
+}
+
+TEST_F(DesktopAdTest, AVideoPlaysAtASceneChange) {
+  leaveStageWhenAnInterstitialIsDue();
+  tap("videoClose");
+  untilScene(SceneClass::SelectScene);
+  EXPECT_EQ(ads().getInterstitialViewsCount(), 1);
+  EXPECT_LT(ads().getLastInterSec(), 10);
+  EXPECT_TRUE(showsBanner());
+}
+
+TEST_F(DesktopAdTest, TheStaticInterstitialStandsInForAFailedVideo) {
+  leaveStageWhenAnInterstitialIsDue();
+  run("tap videoFailed; wait 48");
+  EXPECT_TRUE(ads().isShownInterAdMC());
+  EXPECT_FALSE(showsBanner());
+  tap("InterAdMC.closeButton");
+  untilScene(SceneClass::SelectScene);
+  EXPECT_TRUE(showsBanner());
+}
+
+TEST_F(DesktopAdTest, AMinuteWithoutInputBringsTheIdleInterstitial) {
+  startInScene(SceneClass::SelectScene);
+  seconds(50);
+  move(MIDDLE);
+  frames(60 * FRAMES_PER_SECOND - 1);
+  EXPECT_FALSE(ads().isShownInterAdMC());
+  frames(1);
+  ASSERT_TRUE(ads().isShownInterAdMC());
+  EXPECT_TRUE(main().soundMaster->sm.isMutedFromSystem());
+
+  // The banner stays away and the rectangle on its placeholder, also after a pause.
+  leaveFor(1000);
+  EXPECT_FALSE(showsBanner());
+  EXPECT_EQ(world().targetAt(MIDDLE), find("Max_300x250"));
+  EXPECT_EQ(find("Max_300x250")->stageBounds(), find("InterAdMC.adDummy")->stageBounds());
+
+  tap("InterAdMC.closeButton");
+  EXPECT_FALSE(main().soundMaster->sm.isMutedFromSystem());
+  EXPECT_FALSE(isShown("Max_300x250"));
+  EXPECT_TRUE(showsBanner());
+}
+
+TEST_F(DesktopAdTest, TheBannerTakesTapsAndGoesThroughItsLayouts) {
+  startInScene(SceneClass::SelectScene);
+  for (const runtime::Rect layout : {runtime::Rect{96, 1050, 448, 70}, {0, 1020, 640, 100}, {96, 1020, 448, 70}}) {
+    tap("320,1070");
+    seconds(20);
+    const runtime::Rect banner = find("Max_320x50.banner")->stageBounds();
+    EXPECT_NEAR(banner.x, layout.x, 0.01);
+    EXPECT_NEAR(banner.y, layout.y, 0.01);
+    EXPECT_NEAR(banner.width, layout.width, 0.01);
+  }
+}
+
+}  // namespace
