@@ -12,7 +12,8 @@ class AdTest : public GameTest {
  protected:
   using Results = std::vector<VideoAdResult>;
   static constexpr auto UNIT_IDS =
-      "max_re_and=RV&max_in_and=IS&max_ban_and=BN&max_rec_and=MR&max_re_ios=RV&max_in_ios=IS&max_ban_ios=BN&max_rec_ios=MR";
+      "max_re_and=RV&max_in_and=IS&max_ban_and=BN&max_rec_and=MR&max_re_ios=RV&max_in_ios=IS&max_ban_ios=BN&max_rec_"
+      "ios=MR";
 
   AdTest() {
     machine.setOs(platform::Os::Android);
@@ -38,7 +39,8 @@ class AdTest : public GameTest {
     machine.extensions().status(jp::korvandell::max::Max::EXTENSION_ID, code, "AdUnitID:" + unit);
   }
   void holdVideos(bool held) {
-    for (const char* query : {"IsReadyInterstitialAd", "IsReadyRewardedAd"}) machine.extensions().answer(native(query), held);
+    for (const char* query : {"IsReadyInterstitialAd", "IsReadyRewardedAd"})
+      machine.extensions().answer(native(query), held);
   }
   AdManager::VideoCallback record() {
     return [this](VideoAdResult result) { results.push_back(result); };

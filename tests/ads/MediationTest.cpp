@@ -38,8 +38,8 @@ TEST_F(MediationTest, AsksAgainOnlyForAnUnreadableUnitIdReply) {
   const struct {
     const char* reply;
     bool askedAgain, started;
-  } cases[] = {{"", false, false},        {"&chd=0", false, false},        {"max_re_ios=RV&max_in_and=", false, false},
-               {"<html>", true, false},   {"max_re_and=%zz", true, false}, {"&max_re_and=RV\n", false, true}};
+  } cases[] = {{"", false, false},      {"&chd=0", false, false},        {"max_re_ios=RV&max_in_and=", false, false},
+               {"<html>", true, false}, {"max_re_and=%zz", true, false}, {"&max_re_and=RV\n", false, true}};
   for (const auto& [reply, askedAgain, started] : cases) {
     SCOPED_TRACE(reply);
     const size_t asked = machine.http().sent("get_max.php").size(), starts = calls("InitializeSdk").size();

@@ -109,8 +109,9 @@ TEST_F(OwnAdTest, TheWallKeepsAGoodPageAndAsksAgainForABadOne) {
   machine.setScreen({640, 1400});
   startAtTitle();
   ads().showJishaWall();
-  EXPECT_THAT(view().loads.at(0), testing::MatchesRegex("https://maker.test/prof/index_ver3.php.app_id=185&v_no=.*"
-                                                        "&width=620&height=1160&airVer=[0-9]+&platform=native&xram=[0-9]+"));
+  EXPECT_THAT(view().loads.at(0),
+              testing::MatchesRegex("https://maker.test/prof/index_ver3.php.app_id=185&v_no=.*"
+                                    "&width=620&height=1160&airVer=[0-9]+&platform=native&xram=[0-9]+"));
   view().onError.emit();
   EXPECT_TRUE(ads().isShownJishaWall());
   tap("Appjisha.button_close");
@@ -128,7 +129,9 @@ TEST_F(OwnAdTest, TheWallKeepsAGoodPageAndAsksAgainForABadOne) {
 
 TEST_F(OwnAdTest, TheDesktopDrawsThePageAndOpensItsLinks) {
   machine.setOs(Os::Desktop);
-  machine.http().reply("300x250_disp", "<title>新作</title><p>1<p>2<p>3<p>4<p>5<p>6<p>7<p><a href='../app?id=1&amp;v=2'>見る</a>", 200, 500);
+  machine.http().reply("300x250_disp",
+                       "<title>新作</title><p>1<p>2<p>3<p>4<p>5<p>6<p>7<p><a href='../app?id=1&amp;v=2'>見る</a>", 200,
+                       500);
   startAtTitle();
   ads().showJishaZengamen();
   ads().closeJishaZengamen();

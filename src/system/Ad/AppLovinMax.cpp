@@ -12,6 +12,7 @@
 #include "system/Ad/AdManager.h"
 #include "system/Ad/Uri.h"
 #include "system/MainShori.h"
+#include "system/MyFirebase.h"
 #include "system/Utils/ApiHelper.h"
 
 using dromvel::Device;
@@ -162,6 +163,8 @@ void AppLovinMax::onEvent(const MaxEvent& event) {
     onSdkStarted();
   } else if (type == MaxEvent::DID_REWARD_USER) {
     isGiveReward = true;
+  } else if (type == MaxEvent::DID_PAY_REVENUE) {
+    MainShori::instance()->firebase->logAdImpression(id, event.adFormat, event.adNetworkName, event.revenue());
   } else if (id == interstitial.id) {
     onVideoEvent(interstitial, type);
   } else if (id == rewarded.id) {
