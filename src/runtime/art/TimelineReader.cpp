@@ -199,6 +199,9 @@ class TimelineReader {
 
     if (properties.hasAny(LENGTHS) && !properties.has("layers")) {
       result.content = clip(properties);
+      // The placing has gone to the one layer inside the clip.
+      Properties none(scope, {});
+      return placed(std::move(result), none, parent);
     } else if (properties.has("still")) {
       properties.take("still");
       Properties placing = properties.split(
