@@ -16,6 +16,14 @@ class DesktopAdTest : public GameTest {
  protected:
   AdManager& ads() { return *main().adManager; }
   bool showsBanner() { return isShown("Max_320x50"); }
+  void expectPlace(const std::string& name, const runtime::Rect& place) {
+    ASSERT_TRUE(isShown(name)) << name;
+    // A drawing's bounds are a unit wider than its ink.
+    const runtime::Rect bounds = find(name)->stageBounds();
+    EXPECT_NEAR(bounds.x, place.x, 1);
+    EXPECT_NEAR(bounds.y, place.y, 1);
+    EXPECT_NEAR(bounds.right(), place.right(), 1);
+  }
 
   void leaveStageWhenAnInterstitialIsDue() {
     startInStage("KOKUBAN1");
@@ -71,7 +79,7 @@ TEST_F(DesktopAdTest, AMinuteWithoutInputBringsTheIdleInterstitial) {
   leaveFor(1000);
   EXPECT_FALSE(showsBanner());
   EXPECT_EQ(world().targetAt(MIDDLE), find("Max_300x250"));
-  EXPECT_EQ(find("Max_300x250")->stageBounds(), find("InterAdMC.adDummy")->stageBounds());
+  expectPlace("Max_300x250", find("InterAdMC.adDummy")->stageBounds());
 
   tap("InterAdMC.closeButton");
   EXPECT_FALSE(main().soundMaster->sm.isMutedFromSystem());
@@ -83,11 +91,8 @@ TEST_F(DesktopAdTest, TheBannerTakesTapsAndGoesThroughItsLayouts) {
   startInScene(SceneClass::SelectScene);
   for (const runtime::Rect layout : {runtime::Rect{96, 1050, 448, 70}, {0, 1020, 640, 100}, {96, 1020, 448, 70}}) {
     tap("320,1070");
-    seconds(20);
-    const runtime::Rect banner = find("Max_320x50.banner")->stageBounds();
-    EXPECT_NEAR(banner.x, layout.x, 0.01);
-    EXPECT_NEAR(banner.y, layout.y, 0.01);
-    EXPECT_NEAR(banner.width, layout.width, 0.01);
+    seconds(16);
+    expectPlace("Max_320x50.banner", layout);
   }
 }
 

@@ -6,7 +6,10 @@ using platform::Os;
 
 class OwnAdTest : public AdTest {
  protected:
-  platform::FakeWebView& view() { return *machine.webViews().living.at(0); }
+  platform::FakeWebView& view() {
+    const auto& views = machine.webViews().living;
+    return *views.at(views.size() - 1);
+  }
   void expectFrame(const runtime::Rect& expected) {
     EXPECT_NEAR(view().frame.x, expected.x, 0.01);
     EXPECT_NEAR(view().frame.y, expected.y, 0.01);
@@ -130,8 +133,7 @@ TEST_F(OwnAdTest, TheWallKeepsAGoodPageAndAsksAgainForABadOne) {
 TEST_F(OwnAdTest, TheDesktopDrawsThePageAndOpensItsLinks) {
   machine.setOs(Os::Desktop);
   machine.http().reply("300x250_disp",
-                       "<title>新作</title><p>1<p>2<p>3<p>4<p>5<p>6<p>7<p><a href='../app?id=1&amp;v=2'>見る</a>", 200,
-                       500);
+                       "<title>新作</title><p>1<p>2<p>3<p>4<p>5<p><a href='../app?id=1&amp;v=2'>見る</a>", 200, 500);
   startAtTitle();
   ads().showJishaZengamen();
   ads().closeJishaZengamen();
