@@ -91,6 +91,7 @@ void Driver::startInStage(const std::string& tag) {
 void Driver::run(const std::string& steps) {
   for (const auto& [text, perform] : parseSteps(steps)) {
     step = text;
+    stepStart = frameCount();
     try {
       perform(*this);
     } catch (const StepError& error) {

@@ -34,6 +34,7 @@ class Driver : public Session {
   void run(const std::string& steps);
   /// The step that run() is at.
   const std::string& currentStep() const { return step; }
+  long long framesInStep() const { return frameCount() - stepStart; }
   /// The latest play's ending and the stickers newly won in it, as "ending=BAD2 stickers=1,4".
   std::string summary() const { return outcome.summary(); }
 
@@ -71,6 +72,7 @@ class Driver : public Session {
 
   Outcome outcome;
   std::string step;
+  long long stepStart = 0;
   platform::Lifetime life;
 };
 

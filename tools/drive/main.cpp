@@ -8,6 +8,9 @@
 
 namespace {
 
+// A step that waits in vain would fill page after page.
+constexpr int LONG_STEP_FRAMES = 600, LONG_STEP_THINNING = 20;
+
 struct Options {
   std::string stage, saveFolder, sheet, steps;
   unsigned seed = 1;
@@ -74,7 +77,8 @@ bool play(drive::Driver& driver, const Options& options) {
   };
   const platform::Lifetime recording;
   driver.onFrame.connect(recording, [&] {
-    if (frame() % options.sheetInterval == 0) addPicture();
+    const int thinning = driver.framesInStep() > LONG_STEP_FRAMES ? LONG_STEP_THINNING : 1;
+    if (frame() % (options.sheetInterval * thinning) == 0) addPicture();
   });
 
   addPicture();
