@@ -46,17 +46,21 @@ class Paragraph {
   }
 
   std::shared_ptr<cairo_path_t> outline() const {
-    const Pixels scratch(1, 1);
-    Canvas canvas(scratch);
+    // The surface has no edges: Cairo leaves out of a path the glyphs that lie far off its surface.
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> endless(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(endless.get()), cairo_destroy);
     const double top = bounds().y;
     for (int i = 0; i < lines(); ++i) {
       const Point start{aligned(style.align, style.boxWidth - lineWidth(i)),
                         top + size * ((i + 0.5) * style.lineSpacing + MIDDLE_TO_BASELINE)};
-      const Canvas::Saved saved(canvas, Matrix::placing(start, size / EM, size / EM));
-      cairo_move_to(canvas.cairo(), 0, 0);
-      pango_cairo_layout_line_path(canvas.cairo(), pango_layout_get_line_readonly(layout.get(), i));
+      cairo_translate(pen.get(), start.x, start.y);
+      cairo_scale(pen.get(), size / EM, size / EM);
+      cairo_move_to(pen.get(), 0, 0);
+      pango_cairo_layout_line_path(pen.get(), pango_layout_get_line_readonly(layout.get(), i));
+      cairo_identity_matrix(pen.get());
     }
-    return {cairo_copy_path(canvas.cairo()), cairo_path_destroy};
+    return {cairo_copy_path(pen.get()), cairo_path_destroy};
   }
 
   bool inOurFont() const {
