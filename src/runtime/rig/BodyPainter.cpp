@@ -78,27 +78,42 @@ void BodyPainter::shoulder(int arm) {
   brush.line(hose.part(0, sleeveWidth() * 0.6), sleeveWidth() + kBothEdges, kInk, Brush::Ends::Round);
 }
 
+void BodyPainter::armFrom(const Hose& hose, double start) {
+  const double wrist = std::max(hose.length() - skeleton.armWidth * 0.7, 0.0);
+  // A short sleeve ends before the elbow, where its edge would be crushed.
+  const double longest = costume.sleeveLength < 0.5 ? hose.elbow() - 5 : wrist;
+  const double cuff = costume.paints[Shirt] ? std::min(hose.length() * costume.sleeveLength, longest) : 0;
+  const auto paint = [&](double from, double to, double width, Color color, double edge) {
+    brush.line(hose.part(std::max({from, start, sleeveWidth() * 0.55}), to), width + kBothEdges, kInk);
+    brush.line(hose.part(std::max({from - 1, start - 1, 0.0}), to - edge), width, color);
+  };
+  if (cuff < wrist) paint(cuff - 2, hose.length(), skeleton.armWidth, costume.paint(Skin), 0);
+  if (cuff > start) paint(0, cuff, sleeveWidth(), sleeveColor(), kOutline * 0.85);
+}
+
 void BodyPainter::arm(int arm) {
+  const Limb& limb = skeleton.limbs[arm];
+  armFrom(Hose(limb, kElbowRounding), 0);
+  brush.disc(limb.root, sleeveWidth() / 2, sleeveColor());
+  if (dot(unit(limb.root - limb.joint), unit(limb.end - limb.joint)) > 0.4) forearm(arm);
+}
+
+void BodyPainter::forearm(int arm) {
   const Hose hose(skeleton.limbs[arm], kElbowRounding);
-  const double armpit = sleeveWidth() * 0.55, wrist = hose.length() - skeleton.armWidth * 0.7;
-  const double cuff = costume.paints[Shirt] && costume.sleeveLength > 0
-                          ? std::clamp(hose.length() * costume.sleeveLength, std::min(armpit + 12, wrist), wrist)
-                          : 0;
-  if (cuff < wrist) {
-    brush.line(hose.part(std::max(cuff - 2, armpit), hose.length()), skeleton.armWidth + kBothEdges, kInk);
-    brush.line(hose.part(std::max(cuff - 3, 0.0), hose.length()), skeleton.armWidth, costume.paint(Skin));
-  }
-  if (cuff > 0) {
-    brush.line(hose.part(armpit, cuff), sleeveWidth() + kBothEdges, kInk);
-    brush.line(hose.part(0, cuff - kOutline * 0.85), sleeveWidth(), sleeveColor());
-  }
-  brush.disc(skeleton.limbs[arm].root, sleeveWidth() / 2, sleeveColor());
+  armFrom(hose, hose.elbow() + skeleton.armWidth * 0.4);
 }
 
 void BodyPainter::leg(int leg, double start) {
   const Hose hose(skeleton.limbs[leg], kKneeRounding);
   const double ankle = hose.length(), width = skeleton.legWidth;
   const double cuff = costume.paints[Pants] ? std::min(std::max(ankle * costume.pantsLength, 14.0), ankle - 3) : 0;
+  if (!skeleton.showsFoot(leg)) {
+    const bool covered = costume.paints[Pants] && costume.pantsLength > 0.5;
+    brush.line(hose.part(start, ankle), trouserWidth() + kBothEdges, kInk, Brush::Ends::Round);
+    brush.line(hose.part(0, ankle), trouserWidth(), costume.paint(covered ? Pants : Skin), Brush::Ends::Round);
+    if (!covered && cuff > 0) cloth(hose, 0, std::min(cuff * 2, ankle), trouserWidth(), costume.paint(Pants));
+    return;
+  }
   brush.line(hose.part(std::max(cuff - 2, start), ankle), width + kBothEdges, kInk);
   brush.line(hose.part(std::max({cuff - 3, start - 1, 0.0}), ankle), width, costume.paint(Skin));
   if (const double top = ankle - std::min(ankle * 0.3, 44.0); costume.paints[Socks] && top > cuff) {
@@ -128,29 +143,42 @@ void BodyPainter::groin(int leg) {
   const double width = clad ? trouserWidth() : skeleton.legWidth;
   const double cuff = std::max(hose.length() * costume.pantsLength, 14.0) - kOutline;
   brush.line(hose.part(0, std::min(cuff, skeleton.halfWidth + kOutline)), width, costume.paint(Pants));
+  if (skeleton.dials[Profile] > 0.5) brush.disc(skeleton.limbs[leg].root, width / 2, costume.paint(Pants));
 }
 
 void BodyPainter::skirt() {
   if (!costume.paints[Skirt]) return;
   const double flare = skeleton.legWidth / 2 + (costume.skirtLength > 0.75 ? 9 : 16);
   std::vector<Point> points{onTorso(hem() * 1.5, -1), onTorso(hem() * 1.5, 1), onTorso(0, -1.08), onTorso(0, 1.08)};
+  for (const double side : {-0.85, 0.85})
+    points.push_back(skeleton.spine(0).map(Point{side * halfWidthAt(0), skeleton.legWidth * 0.9}));
   std::array<Point, 2> hems;
   for (const int leg : {LegL, LegR}) {
     const Hose hose(skeleton.limbs[leg], kKneeRounding);
-    const double reach = hose.length() * costume.skirtLength;
+    const double reach =
+        hose.length() * (skeleton.showsFoot(leg) ? costume.skirtLength : std::min(costume.skirtLength * 2, 1.0));
     for (const double share : {0.2, 0.45, 0.6, 0.8, 1.0}) {
-      const Point at = hose.at(reach * share), side = across(unit(at - hose.at(reach * share - 4)));
+      const Point at = hose.at(reach * share),
+                  side = across(skeleton.showsFoot(leg) ? unit(at - hose.at(reach * share - 4)) : Point{0, 1});
       const double half = mix(skeleton.legWidth * 0.8, flare + 7 * skeleton.dials[Profile], share);
-      points.insert(points.end(), {at + side * half, at - side * half});
+      // The side that is underneath clings to the leg.
+      for (const Point out : {side, side * -1})
+        points.push_back(at + out * mix(half, skeleton.legWidth * 0.6, ramp(out.y, 0.1, 0.7)));
     }
+    if (reach > hose.elbow())
+      points.push_back(hose.at(hose.elbow()) + unit(skeleton.limbs[leg].joint - skeleton.hip) * skeleton.legWidth);
     hems[leg - LegL] = hose.at(reach + 3);
     points.push_back(hems[leg - LegL]);
   }
+  // The cloth lies on the ground, unless the wearer has been put below it.
+  const double ground = std::max({0.0, skeleton.limbs[LegL].end.y, skeleton.limbs[LegR].end.y});
+  for (Point& point : points) point.y = std::min(point.y, ground);
   const auto shape = convexHull(points);
   brush.fill(shape, costume.paint(Skirt));
   for (const int leg : {LegL, LegR}) {
     const Point pleat = hems[leg - LegL];
-    brush.line(std::array{mix(onTorso(hem(), sideOf(leg) * 0.3), pleat, 0.35), pleat}, 3, Color::rgb(0x3b2f3f, 0.22));
+    const double side = (pleat.x > hems[LegR - leg].x ? 0.3 : -0.3);
+    brush.line(std::array{mix(onTorso(hem(), side), pleat, 0.35), pleat}, 3, Color::rgb(0x3b2f3f, 0.22));
   }
   brush.outline(shape);
 }
@@ -182,9 +210,9 @@ std::vector<Point> BodyPainter::patch(double fromT, double toT, double fromU, do
 std::vector<Point> BodyPainter::torsoShape() const {
   auto shape = patch(hem(), shoulderLine(), -1, 1);
   std::vector<Point> shoulders;
-  for (int angle = -72; angle <= 72; angle += 18) {
+  for (int angle = -80; angle <= 80; angle += 20) {
     const Point round = heading(angle);
-    shoulders.push_back(onTorso(mix(shoulderLine(), 1.02, round.y), round.x));
+    shoulders.push_back(onTorso(mix(shoulderLine(), 1 + 1 / skeleton.spineLength(), std::pow(round.y, 0.6)), round.x));
   }
   shape.insert(shape.begin() + shape.size() / 2, shoulders.begin(), shoulders.end());
   for (const double u : {0.5, 0.0, -0.5}) shape.push_back(onTorso(hem() * (0.62 + 0.38 * u * u), u));

@@ -16,6 +16,8 @@ class BodyPainter {
   /// The outline round a shoulder. It goes under the torso, so that arm and torso share one silhouette.
   void shoulder(int arm);
   void arm(int arm);
+  /// Again, over what lies between it and the upper arm.
+  void forearm(int arm);
   /// From `start` units below the hip, with the foot.
   void leg(int leg, double start);
   void pelvis();
@@ -32,6 +34,7 @@ class BodyPainter {
   std::vector<Point> patch(double fromT, double toT, double fromU, double toU) const;
   std::vector<Point> torsoShape() const;
   void decorate();
+  void armFrom(const Hose& hose, double start);
   void cloth(const Hose& hose, double from, double to, double width, Color color);
   double hem() const;
   double shoulderLine() const;

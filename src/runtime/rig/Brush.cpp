@@ -8,9 +8,11 @@ namespace runtime::rig {
 
 Hose::Hose(const Limb& limb, double rounding) {
   const Point back = limb.root - limb.joint, on = limb.end - limb.joint;
-  const double radius = std::min({rounding, rig::length(back) * 0.6, rig::length(on) * 0.6});
+  const double fold = dot(unit(back), unit(on));
+  const double radius =
+      std::min({rounding, rig::length(back) * 0.6, rig::length(on) * 0.6}) * mix(1, 0.3, ramp(fold, -0.2, 0.8));
   const Point before = limb.joint + unit(back) * radius, after = limb.joint + unit(on) * radius;
-  const int pieces = dot(unit(back), unit(on)) < -0.9 ? 2 : 7;
+  const int pieces = fold < -0.9 ? 2 : 6;
   points.push_back(limb.root);
   for (int i = 0; i <= pieces; ++i) points.push_back(curveAt(before, limb.joint, after, 1.0 * i / pieces));
   points.push_back(limb.end);

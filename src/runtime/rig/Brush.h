@@ -17,6 +17,8 @@ class Hose {
   Hose(const Limb& limb, double rounding);
 
   double length() const { return distances.back(); }
+  /// The distance to the middle of the bend.
+  double elbow() const { return (distances[1] + distances[distances.size() - 2]) / 2; }
   Point at(double distance) const;
   /// The points from one distance to another.
   std::vector<Point> part(double from, double to) const;

@@ -9,7 +9,7 @@ namespace runtime::rig {
 namespace {
 
 constexpr Point kEar{51, 9}, kMouth{0, 27};
-constexpr double kEarTravel = 13, kGazeTravel = 4.5;
+constexpr double kEarTravel = 15, kGazeTravel = 4.5;
 /// Pixels by which a curve may be off; coarser than Cairo's own, for speed.
 constexpr double kCurveTolerance = 0.25;
 
@@ -29,17 +29,24 @@ double Figure::turn() const { return std::clamp(skeleton.dials[Turn], -1.0, 1.0)
 
 const Image* Figure::handDrawing(int arm) const { return costume.hands[static_cast<int>(grips[arm])].get(); }
 
+bool Figure::overHead(Point point, double radii) const {
+  return length(point - skeleton.headCentre) < Skeleton::kHeadRadius * skeleton.headScale * radii;
+}
+
 Figure::Depth Figure::depthOf(int arm) const {
   const bool tucked = skeleton.dials[TuckL + arm] > 0.5, far = arm == ArmL && skeleton.dials[Profile] > 0.5;
-  if (tucked != back || far) return Depth::BehindTorso;
-  const double fromHead = length(skeleton.limbs[arm].end - skeleton.headCentre);
-  return fromHead < Skeleton::kHeadRadius * skeleton.headScale * 1.4 ? Depth::BeforeHead : Depth::BehindHead;
+  if ((tucked && !back) || far) return Depth::BehindTorso;
+  const bool atHead = overHead(skeleton.limbs[arm].end, 1.3);
+  if (!back) return atHead ? Depth::BeforeHead : Depth::BehindHead;
+  const bool inFront = (skeleton.limbs[arm].end.x - skeleton.limbs[arm].root.x) * sideOf(arm) < 0;
+  return !tucked && (atHead || inFront) ? Depth::BehindTorso : Depth::BehindHead;
 }
 
 bool Figure::kneeRaised(int leg) const {
   if (back || !showsLegs() || costume.paints[Skirt] || (leg == LegL && skeleton.dials[Profile] > 0.5)) return false;
   const Limb& limb = skeleton.limbs[leg];
-  return dot(unit(limb.joint - limb.root), unit(skeleton.waist - skeleton.hip)) > 0.3;
+  return dot(unit(limb.joint - limb.root), unit(skeleton.waist - skeleton.hip)) >
+         mix(0.6, 0.15, skeleton.dials[Profile]);
 }
 
 bool Figure::shows(int anchor) const {
@@ -88,14 +95,17 @@ void Figure::draw(Canvas& canvas, const DrawHeld& drawHeld) const {
   }
   hold({OnHip, back ? OnBack : OnChest});
   for (const int leg : {LegL, LegR}) {
-    if (kneeRaised(leg)) body.leg(leg, skeleton.legWidth * 0.6);
+    if (!kneeRaised(leg)) continue;
+    body.leg(leg, skeleton.legWidth * 0.4);
+    body.groin(leg);
   }
   hold({OnFootL, OnFootR});
-  forArms({Depth::BehindHead}, paintArm);
+  forArms({Depth::BehindHead, Depth::BeforeHead}, paintArm);
   if (showsHead()) back ? drawBackOfHead(brush) : drawHead(brush);
   if (!back) hold({OnFace, OnMouth});
   hold({OnHead});
-  forArms({Depth::BeforeHead}, paintArm);
+  forArms({Depth::BeforeHead},
+          [&](int arm) { overHead(skeleton.limbs[arm].joint, 1) ? body.arm(arm) : body.forearm(arm); });
   forArms({Depth::BehindHead, Depth::BeforeHead}, paintHand);
 }
 
@@ -123,10 +133,12 @@ void Figure::drawHead(Brush& brush) const {
   brush.stamp(costume.ear.get(), ear(facing));
   if (!turned) brush.stamp(costume.ear.get(), ear(-facing));
   brush.stamp(costume.skull.get(), head);
-  if (turned) brush.stamp(costume.hairNape.get(), head * Matrix::placing({}, facing));
   brush.stamp(costume.cheekMarks.get(), skeleton.face());
   brush.stamp(costume.hairFront.get(), head * Matrix::placing({}, turned ? facing : 1));
-  if (turned) brush.stamp(costume.ear.get(), ear(-facing));
+  if (turned) {
+    brush.stamp(costume.ear.get(), ear(-facing));
+    brush.stamp(costume.hairNape.get(), head * Matrix::placing({}, facing));
+  }
   drawFace(brush);
 }
 

@@ -39,6 +39,7 @@ class Figure : public Posture {
  private:
   enum class Depth { BehindTorso, BehindHead, BeforeHead };
   Depth depthOf(int arm) const;
+  bool overHead(Point point, double radii) const;
   bool kneeRaised(int leg) const;
   bool showsHead() const { return extent != Extent::Body && extent != Extent::Legs; }
   bool showsTorso() const { return extent != Extent::Head && extent != Extent::Legs; }

@@ -155,7 +155,8 @@ class Script::Reader {
     });
     for (const auto& name : names) {
       if (!lasting.emplace(name, script.stints.size()).second) continue;
-      script.stints.push_back({.motion = Motion(scope, name), .from = lastMotionChange, .easeIn = ease});
+      script.stints.push_back(
+          {.motion = Motion(scope, name), .from = lastMotionChange, .easeIn = ease, .lasting = true});
     }
   }
 
@@ -234,8 +235,11 @@ std::unique_ptr<Posture> Script::at(int frame, int clock) const {
   const int overtime = std::max(clock - (frame - 1), 0);
   for (const Stint& stint : stints) {
     if (frame < stint.from || frame >= stint.to) continue;
-    const double weight = (stint.easeIn > 0 ? ramp(frame + overtime - stint.from, 0, stint.easeIn) : 1) *
-                          (stint.easeOut > 0 ? ramp(stint.to - frame, 0, stint.easeOut) : 1);
+    const int late = stint.lasting ? std::min(overtime, kMotionEase) : 0;
+    const bool ending = stint.easeOut > 0 && frame >= stint.to - stint.easeOut;
+    const double weight = (stint.easeIn > 0 ? ramp(frame + late - stint.from, 0, stint.easeIn) : 1) *
+                          (ending ? ramp(stint.to - frame - late, 0, stint.easeOut) : 1);
+    if (weight == 0) continue;
     const double time = motionTime(stint.from, frame, overtime);
     stint.motion.apply(bearing, time, weight);
     if (const Image* mouth = stint.motion.mouthAt(time)) expression.mouth = mouth;

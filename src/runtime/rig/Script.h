@@ -25,6 +25,8 @@ class Script : public Performance {
     Motion motion;
     int from = 1, to = std::numeric_limits<int>::max();
     double easeIn = 0, easeOut = 0;
+    /// Begun by a key of one frame. Its easing goes on while the clip rests, since it may rest on that very frame.
+    bool lasting = false;
   };
   struct PinTrack {
     Track<Point> at;

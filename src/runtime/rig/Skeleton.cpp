@@ -9,9 +9,11 @@ constexpr double kAnkleHeight = 15;
 constexpr double kFootLength = 24;
 constexpr double kPalmRadius = 11;
 constexpr double kChinToCentre = 43;
-constexpr double kShoulderDrop = 19;
+constexpr double kShoulderDrop = 17;
 /// A raised arm is at least this long, so that a child's hand clears its big head.
-constexpr double kShortestRaisedArm = 104;
+constexpr double kShortestRaisedArm = 114;
+/// Degrees by which a hanging arm stands off, times its length.
+constexpr double kSplay = 760;
 /// A bent limb shortens a little, as rubber would, and so keeps its elbow or knee nearer the body.
 constexpr double kArmBulge = 0.8, kLegBulge = 0.95;
 
@@ -24,7 +26,11 @@ struct Swing {
     return {root, joint, joint + heading(lower) * lowerLength};
   }
   Swing towards(const Swing& other, double t) const {
-    return {mix(upper, other.upper, t), mix(lower, other.lower, t), mix(upperLength, other.upperLength, t),
+    // From one tight fold to the opposite one, the forearm goes past the upper arm and not out and round.
+    const bool folded = std::abs(lower - upper) > 90 && std::abs(other.lower - other.upper) > 90;
+    const double goal = folded ? other.upper + around(other.lower - other.upper, lower - upper) : other.lower;
+    const double newUpper = mix(upper, other.upper, t);
+    return {newUpper, around(mix(lower, goal, t), newUpper), mix(upperLength, other.upperLength, t),
             mix(lowerLength, other.lowerLength, t)};
   }
 };
@@ -44,7 +50,7 @@ double legReach(const Build& build, const Dials& dials) {
 Skeleton::Skeleton(const Build& build, const Bearing& bearing)
     : dials(bearing.dials),
       headScale(build.head * dials[HeadScale]),
-      halfWidth(build.width / 2 * dials[Girth] * mix(1, 0.86, dials[Profile])),
+      halfWidth(build.width / 2 * dials[Girth] * mix(1, 0.92, dials[Profile])),
       belly(build.belly + std::max(dials[Girth] - 1, 0.0) * build.width / 4),
       armWidth(build.limb * mix(1, dials[Girth], 0.5)),
       legWidth(armWidth * 1.16) {
@@ -64,12 +70,13 @@ void Skeleton::standOnGround(const Build& build, const Bearing& bearing) {
   const double lying = std::abs(upward(lean).x);
   double lowest = std::max(mix(legWidth, halfWidth, lying * lying), neck.y + halfWidth);
   for (const int leg : {LegL, LegR}) {
-    const double spread = mix(sideOf(leg) * 0.48, sideOf(leg) * -0.16, dials[Profile]) * halfWidth;
+    const double spread = mix(sideOf(leg) * 0.48, sideOf(leg) * -0.1, dials[Profile]) * halfWidth;
     const Point root = across(upward(dials[Roll])) * spread;
     limbs[leg] = aimed(leg, root, legReach(build, dials), bearing);
     const double sole = kAnkleHeight + kFootLength * heading(dials[Toes]).x * 0.8;
-    lowest = std::max({lowest, limbs[leg].end.y + sole, limbs[leg].joint.y + legWidth / 2});
+    lowest = std::max({lowest, limbs[leg].end.y + (showsFoot(leg) ? sole : 0), limbs[leg].joint.y + legWidth / 2});
   }
+  lowest = std::max(lowest, (neck + chinToCentre()).y + kHeadRadius * headScale * 0.7);
   hip = {dials[Shift], -lowest - std::max(dials[Lift], 0.0)};
   waist = waist + hip;
   neck = neck + hip;
@@ -121,7 +128,7 @@ void Skeleton::placeHead(const Bearing::Pin& pin) {
 
 void Skeleton::placeArm(int arm, double reach, const Bearing& bearing) {
   const double spread =
-      mix(sideOf(arm) * (halfWidth - armWidth * 0.42), sideOf(arm) * -halfWidth * 0.22, dials[Profile]);
+      mix(sideOf(arm) * (halfWidth - armWidth * 0.3), sideOf(arm) * -halfWidth * 0.22, dials[Profile]);
   const Point shoulder = spine(1 - std::min(kShoulderDrop / spineLength(), 0.5)).map(Point{spread, -dials[Shrug]});
   limbs[arm] = aimed(arm, shoulder, reach, bearing);
   applyPins(arm, reach, bearing);
@@ -150,7 +157,12 @@ Limb Skeleton::aimed(int limb, Point root, double reach, const Bearing& bearing)
     if (aim.place == Aim::Place::Nowhere) {
       const double raised = isArm(limb) ? ramp(std::abs(aim.upper + aim.lower) / 2, 60, 150) : 0;
       const double half = mix(reach, std::max(reach, kShortestRaisedArm * headScale), raised) / 2;
-      next = {aim.upper - dials[Roll], aim.lower - dials[Roll], half * aim.upperLength, half * aim.lowerLength};
+      // Short arms stand off from the body, which they would otherwise hide.
+      const double splay = isArm(limb) ? sideOf(limb) * (1 - dials[Profile]) * (1 - ramp(std::abs(aim.upper), 20, 50)) *
+                                             std::min(kSplay / reach, 14.0)
+                                       : 0;
+      const double turn = splay - dials[Roll];
+      next = {aim.upper + turn, aim.lower + turn, half * aim.upperLength, half * aim.lowerLength};
     } else {
       next = swingOf(reaching(limb, root, placeFor(limb, root, aim), reach), outward(limb));
     }
@@ -178,15 +190,21 @@ Point Skeleton::placeFor(int arm, Point shoulder, const Aim& aim) const {
 
 Limb Skeleton::reaching(int limb, Point root, Point goal, double reach) const {
   const double distance = length(goal - root);
-  const Point normal = across(unit(goal - root));
+  const Point along = unit(goal - root), normal = across(along);
   const double slack = std::sqrt(std::max(reach * reach - distance * distance, 0.0)) / 2;
   // From the front a joint points outwards. Where it must change sides it passes through straight, as if it swung
-  // towards the viewer. In profile elbows and knees each bend one way only.
+  // towards the viewer. In profile elbows and knees bend one way, but for an arm thrown back overhead.
   const Point preferred = isArm(limb) ? Point{0.66 * sideOf(limb), 0.75} : Point{0.9 * sideOf(limb), -0.44};
   const double fromFront =
       std::clamp(3 * dot(normal, Matrix::placing({}, 1, 1, dials[Roll]).map(preferred)), -1.0, 1.0);
-  const double side = mix(fromFront, isArm(limb) ? 1 : -1, dials[Profile]);
-  return {root, mix(root, goal, 0.5) + normal * (slack * side * (isArm(limb) ? kArmBulge : kLegBulge)), goal};
+  const double upAndBack = ramp(-along.x, 0, 0.25) * ramp(-along.y, 0.3, 0.7);
+  const double side = mix(fromFront, isArm(limb) ? 1 - 2 * upAndBack : -1, dials[Profile]);
+  if (!isArm(limb)) return {root, mix(root, goal, 0.5) + normal * (slack * side * kLegBulge), goal};
+  // With the hand near the shoulder, the elbow just hangs.
+  const Point hanging =
+      Matrix::placing({}, 1, 1, dials[Roll]).map(mix(Point{0.55 * sideOf(limb), 0.85}, Point{0.1, 1}, dials[Profile]));
+  const Point bulge = mix(normal * side, hanging, 0.85 * ramp(slack / std::max(distance, 1.0), 0.35, 1.2));
+  return {root, mix(root, goal, 0.5) + bulge * (slack * kArmBulge), goal};
 }
 
 Matrix Skeleton::spine(double t) const {
@@ -195,6 +213,8 @@ Matrix Skeleton::spine(double t) const {
 }
 
 double Skeleton::spineLength() const { return std::max(length(waist - hip) + length(neck - waist), 1.0); }
+
+bool Skeleton::showsFoot(int leg) const { return length(limbs[leg].end - limbs[leg].joint) > 1; }
 
 double Skeleton::chestShare() const { return std::max(1 - 62 / spineLength(), 0.52); }
 
@@ -215,11 +235,15 @@ Matrix Skeleton::hand(int arm) const {
 Matrix Skeleton::foot(int leg) const {
   const Limb& limb = limbs[leg];
   const double shin = -headingOf(limb.end - limb.joint);
-  const double free = std::max(ramp(-limb.end.y, kAnkleHeight + 2, kAnkleHeight + 40), ramp(std::abs(shin), 62, 85));
+  const double airborne = ramp(-limb.end.y, kAnkleHeight + 2, kAnkleHeight + 40);
+  const double free = std::max(airborne, ramp(std::abs(shin), 62, 85));
   const double facing = dials[Profile] > 0.5 || dials[Turn] > 0.9 ? 1 : sideOf(leg);
+  // Under a kneeling leg the toes point back, not into the ground.
+  const double stretched =
+      62 * ramp(shin * facing, 70, 88) * (1 - ramp(-limb.end.y, kAnkleHeight + 6, kAnkleHeight + 20));
   const double size = mix(1, armWidth / 15, 0.7);
   return Matrix::placing(limb.end, facing * size * (dials[Profile] > 0.5 ? 1 : 0.86), size,
-                         std::round(shin * free + dials[Toes] * facing));
+                         3 * std::round((shin * free + (dials[Toes] + stretched) * facing) / 3));
 }
 
 }  // namespace runtime::rig

@@ -61,6 +61,9 @@ class Skeleton {
   Matrix hand(int arm) const;
   /// Round the ankle, with the toes to the right.
   Matrix foot(int leg) const;
+  /// Not when the shin points straight away from the viewer, as in kneeling.
+  bool showsFoot(int leg) const;
+  /// How far up the spine the chest is.
   double chestShare() const;
 
   Dials dials;
