@@ -83,10 +83,7 @@ Main::Main()
   sceneController->toScene(titleSceneClass);
 }
 
-Main::~Main() {
-  sceneController.reset();
-  removeChildren();
-}
+Main::~Main() = default;
 
 void Main::setUpAds() {
   auto& library = runtime::Runtime::current().library();

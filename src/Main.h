@@ -59,7 +59,7 @@ class Main : public runtime::Clip {
   int bonusOldPoint = 0;  ///< That game's best score before this play.
   int continueFlg = 0;    ///< 1 from buying a continue until the bonus game goes on.
 
-  // Destroyed from the last to the first, after the scene.
+  // Destroyed from the last to the first, and before the clips: no clip's destructor may use them.
   std::unique_ptr<BaseSharedObject> so;
   std::unique_ptr<MyClickManager> myClickManager;
   std::unique_ptr<ButtonManager> buttonManager;

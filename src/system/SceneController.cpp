@@ -44,13 +44,6 @@ SceneController::SceneController(Main& main, AdManager& adManager, InterAdRule i
   loading->changeToLoading();
 }
 
-SceneController::~SceneController() {
-  // The scenes must go while the managers that they use are still there.
-  for (const auto& clip : {current.clip, old.clip}) {
-    if (clip) clip->removeFromParent();
-  }
-}
-
 void SceneController::toScene(SceneClass sceneClass) {
   if (current.clip) {
     old = std::exchange(current, {});

@@ -22,7 +22,6 @@ class SceneController {
   using InterAdRule = std::function<bool(std::optional<SceneClass> from, SceneClass to)>;
 
   SceneController(Main& main, AdManager& adManager, InterAdRule interAdCheckCallback);
-  ~SceneController();
 
   template <typename Scene>
   void registScence(SceneClass sceneClass) {

@@ -3,9 +3,9 @@
 #include <glib.h>
 
 #include "Main.h"
-#include "dromvel/utility/Random.h"
 #include "platform/Platform.h"
 #include "system/OneSQL.h"
+#include "system/Utils/SysUtil.h"
 
 namespace {
 
@@ -16,14 +16,6 @@ constexpr const char* CANCEL = "ikou_ver2/save_can.php?";
 constexpr const char* DOWNLOAD = "ikou_ver2/save_get.php";
 constexpr const char* CHECK = "ikou_ver2/save_check.php?";
 constexpr const char* COMPLETE = "ikou_ver2/save_comp.php?";
-
-std::string makeUserId() {
-  constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  constexpr int LENGTH = 16;
-  std::string id(LENGTH, ' ');
-  for (char& letter : id) letter = LETTERS[dromvel::Random::range(0, LETTERS.size() - 1)];
-  return id;
-}
 
 std::string toBase64(const std::string& bytes) {
   const std::unique_ptr<char, decltype(&g_free)> text(
@@ -45,7 +37,7 @@ SaveTransfer::SaveTransfer(BaseSharedObject& store, OneSQL& files)
 
 void SaveTransfer::send(BaseSharedObject::SendAnswer answer) {
   if (myHTTP.is_setuzokuchu()) return answer(false, "", "");
-  if (store.data.get("kv_user_id").toText().empty()) store.data.set("kv_user_id", makeUserId());
+  if (store.data.get("kv_user_id").toText().empty()) store.data.set("kv_user_id", SysUtil::makeUserId());
   if (!storeCodes({})) return answer(false, "", "");
   post(ISSUE_CODES, {{"kv_user_id", store.data.get("kv_user_id").toText()}}, [this, answer](Reply reply) {
     const auto codes = codesOf(std::move(reply));

@@ -100,12 +100,18 @@ void SysUtil::resetPlayData() {
 }
 
 std::string SysUtil::getUserId() {
+  BaseSharedObject& so = *game().so;
+  if (so.data.get("kv_user_id").toText().empty()) {
+    so.data.set("kv_user_id", makeUserId());
+    so.flush();
+  }
+  return so.data.get("kv_user_id").toText();
+}
+
+std::string SysUtil::makeUserId() {
   constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  constexpr std::size_t LENGTH = 16;
-  std::string id = game().so->data.get("kv_user_id").toText();
-  if (!id.empty()) return id;
-  while (id.size() < LENGTH) id += LETTERS[dromvel::Random::range(0, LETTERS.size() - 1)];
-  game().so->data.set("kv_user_id", id);
-  game().so->flush();
+  constexpr int LENGTH = 16;
+  std::string id(LENGTH, ' ');
+  for (char& letter : id) letter = LETTERS[dromvel::Random::range(0, LETTERS.size() - 1)];
   return id;
 }

@@ -52,6 +52,8 @@ class SysUtil {
   static int getISViewsCount();
   static int getRVViewsCount();
   static void resetPlayData();
-  /// Sixteen letters, drawn and saved when first asked for.
+  /// Made and saved when first asked for.
   static std::string getUserId();
+  /// Sixteen random letters.
+  static std::string makeUserId();
 };
