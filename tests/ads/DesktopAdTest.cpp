@@ -27,7 +27,10 @@ class DesktopAdTest : public GameTest {
 
   void leaveStageWhenAnInterstitialIsDue() {
     startInStage("KOKUBAN1");
-    for (int row = 2; row <= 4; ++row) main().pro->changeStageStat(row, Tables::STEP_CLEAR);
+    for (int row = 2; row <= 4; ++row) {
+      for (int state = Tables::STEP_KAIHO_TAIKI; state <= Tables::STEP_CLEAR; ++state)
+        main().pro->changeStageStat(row, state);
+    }
     elapse(120'000);
     run("tap _menuBtn; tap MenuPop._stageBtn");
   }

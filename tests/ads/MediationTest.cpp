@@ -1,7 +1,9 @@
 #include "ads/AdTest.h"
+#include "platform/fake/FakeServices.h"
 #include "runtime/Box.h"
 #include "system/BaseSharedObject.h"
 #include "system/MainShori.h"
+#include "system/MyFirebase.h"
 
 namespace {
 
@@ -183,6 +185,28 @@ TEST_F(MediationTest, ARebootEndsTheWaitUnanswered) {
   EXPECT_TRUE(results.empty());
   EXPECT_FALSE(isShown("BaseVideoLoading"));
   EXPECT_TRUE(calls("ShowRewardedAd").empty());
+}
+
+TEST_F(MediationTest, ShowsAViewThatLoadsLateOnlyIfItIsWanted) {
+  startSdk();
+  ads().showFooter();
+  status("didLoad", "BN");
+  status("didLoad", "MR");
+  EXPECT_EQ(calls("ShowBanner").size(), 2u);
+  EXPECT_TRUE(calls("ShowMRec").empty());
+  EXPECT_TRUE(ads().isReadyRectan());
+  status("didFailToLoad", "MR");
+  EXPECT_FALSE(ads().isReadyRectan());
+}
+
+TEST_F(MediationTest, PassesRevenueOfAnyUnitToTheAnalyticsSdk) {
+  const platform::FakeServices phone;
+  machine.services = phone;
+  startSdk();
+  main().mainShori->firebase->initialize();
+  status("didPayRevenue", "other,AdFormat:BANNER,Revenue:0.25");
+  ASSERT_EQ(phone.analytics->events.size(), 1u);
+  EXPECT_EQ(std::get<double>(phone.analytics->events[0].second["value"]), 0.25);
 }
 
 TEST_F(MediationTest, ReadsTheStoreReviewSwitchOnIos) {

@@ -21,14 +21,18 @@ MaxStubAdView::MaxStubAdView(const std::string& dressing, int width, int height,
     : area{0, 0, width * scale, height * scale} {
   setName("Max_" + sizeText(width, height));
   setChildTapsEnabled(false);
-  add<runtime::Clip>(dressing + "Backing")->setScale(scale / DRESSING_SCALE);
+  addDressing(*this, dressing + "Backing", scale);
   add<runtime::Box>(area, Color::rgb(0x000000, 0.5));
-  add<runtime::Clip>(dressing + "Art")->setScale(scale / DRESSING_SCALE);
+  addDressing(*this, dressing + "Art", scale);
 }
 
 MaxStubAdView::MaxStubAdView(const std::string& title, const std::string& adUnitId, int width, int height, double scale)
     : MaxStubAdView("MaxStubMRec", width, height, scale) {
   addTexts(*this, title, adUnitId, 16, 2);
+}
+
+void MaxStubAdView::addDressing(runtime::Container& holder, const std::string& symbol, double scale) {
+  holder.add<runtime::Clip>(symbol)->setScale(scale / DRESSING_SCALE);
 }
 
 void MaxStubAdView::addTexts(runtime::Container& holder, const std::string& title, const std::string& adUnitId,
