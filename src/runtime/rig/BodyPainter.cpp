@@ -259,8 +259,13 @@ void BodyPainter::torso() {
   if (back) return;
   const double size = std::round(skeleton.halfWidth / kDrawnHalfWidth * 20) / 20, profile = skeleton.dials[Profile];
   const Matrix onFront = Matrix::placing({skeleton.halfWidth * 0.3 * profile, 0}, size * mix(1, 0.75, profile), size);
-  brush.stamp(costume.chestBadge.get(), skeleton.spine(skeleton.chestShare()) * onFront);
-  brush.stamp(costume.collarFront.get(), skeleton.spine(1) * onFront);
+  const auto stampAt = [&](const ImagePtr& drawing, double t) {
+    const Matrix spine = skeleton.spine(t);
+    brush.stamp(drawing.get(),
+                Matrix::placing({spine.tx, spine.ty}, 1, 1, stepped(leanOf({-spine.c, -spine.d}), 3)) * onFront);
+  };
+  stampAt(costume.chestBadge, skeleton.chestShare());
+  stampAt(costume.collarFront, 1);
 }
 
 }  // namespace runtime::rig

@@ -37,7 +37,8 @@ Figure::Depth Figure::depthOf(int arm) const {
   const bool tucked = skeleton.dials[TuckL + arm] > 0.5, far = arm == ArmL && skeleton.dials[Profile] > 0.5;
   if ((tucked && !back) || far) return Depth::BehindTorso;
   const bool atHead = overHead(skeleton.limbs[arm].end, 1.3);
-  if (!back) return atHead ? Depth::BeforeHead : Depth::BehindHead;
+  const bool forearmHidden = overHead(mix(skeleton.limbs[arm].joint, skeleton.limbs[arm].end, 0.6), 1.15);
+  if (!back) return atHead ? Depth::BeforeHead : forearmHidden ? Depth::BehindHead : Depth::HandBeforeHead;
   const bool inFront = (skeleton.limbs[arm].end.x - skeleton.limbs[arm].root.x) * sideOf(arm) < 0;
   return !tucked && (atHead || inFront) ? Depth::BehindTorso : Depth::BehindHead;
 }
@@ -85,7 +86,8 @@ void Figure::draw(Canvas& canvas, const DrawHeld& drawHeld) const {
   } else {
     hold({OnChest, OnFace, OnMouth});
   }
-  forArms({Depth::BehindTorso, Depth::BehindHead, Depth::BeforeHead}, [&](int arm) { body.shoulder(arm); });
+  forArms({Depth::BehindTorso, Depth::BehindHead, Depth::HandBeforeHead, Depth::BeforeHead},
+          [&](int arm) { body.shoulder(arm); });
   forArms({Depth::BehindTorso}, paintArm);
   forArms({Depth::BehindTorso}, paintHand);
   if (showsLegs()) drawLegs(body);
@@ -100,13 +102,14 @@ void Figure::draw(Canvas& canvas, const DrawHeld& drawHeld) const {
     body.groin(leg);
   }
   hold({OnFootL, OnFootR});
-  forArms({Depth::BehindHead, Depth::BeforeHead}, paintArm);
+  forArms({Depth::BehindHead, Depth::HandBeforeHead, Depth::BeforeHead}, paintArm);
+  forArms({Depth::BehindHead}, paintHand);
   if (showsHead()) back ? drawBackOfHead(brush) : drawHead(brush);
   if (!back) hold({OnFace, OnMouth});
   hold({OnHead});
   forArms({Depth::BeforeHead},
           [&](int arm) { overHead(skeleton.limbs[arm].joint, 1) ? body.arm(arm) : body.forearm(arm); });
-  forArms({Depth::BehindHead, Depth::BeforeHead}, paintHand);
+  forArms({Depth::HandBeforeHead, Depth::BeforeHead}, paintHand);
 }
 
 void Figure::drawLegs(BodyPainter& body) const {

@@ -37,7 +37,8 @@ class Figure : public Posture {
   Rect bounds() const override;
 
  private:
-  enum class Depth { BehindTorso, BehindHead, BeforeHead };
+  /// `HandBeforeHead` has the arm behind the head, but the hand and what it holds before it.
+  enum class Depth { BehindTorso, BehindHead, HandBeforeHead, BeforeHead };
   Depth depthOf(int arm) const;
   bool overHead(Point point, double radii) const;
   bool kneeRaised(int leg) const;

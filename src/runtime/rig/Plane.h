@@ -21,6 +21,9 @@ inline double leanOf(Point v) { return std::atan2(v.x, -v.y) / kRadiansPerDegree
 /// The same angle within half a turn of `centre`.
 inline double around(double degrees, double centre) { return centre + std::remainder(degrees - centre, 360); }
 
+/// Drawings turn in steps, so that their remembered pixels can be used again.
+inline double stepped(double degrees, double step) { return step * std::round(degrees / step); }
+
 inline double length(Point v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 inline double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 inline Point unit(Point v) { return v == Point{} ? Point{0, 1} : v * (1 / length(v)); }

@@ -218,8 +218,7 @@ bool Skeleton::showsFoot(int leg) const { return length(limbs[leg].end - limbs[l
 
 double Skeleton::chestShare() const { return std::max(1 - 62 / spineLength(), 0.52); }
 
-// Whole degrees let the drawings' remembered pixels be used again.
-Matrix Skeleton::head() const { return Matrix::placing(headCentre, headScale, headScale, std::round(headAngle)); }
+Matrix Skeleton::head() const { return Matrix::placing(headCentre, headScale, headScale, stepped(headAngle, 2)); }
 
 Matrix Skeleton::face() const {
   const double turn = std::clamp(dials[Turn], -1.0, 1.0);
@@ -229,7 +228,7 @@ Matrix Skeleton::face() const {
 Matrix Skeleton::hand(int arm) const {
   const double angle = leanOf(limbs[arm].end - limbs[arm].joint) + dials[WristL + arm];
   const double size = armWidth / 15;
-  return Matrix::placing(limbs[arm].end, size * outward(arm), size, 3 * std::round(angle / 3));
+  return Matrix::placing(limbs[arm].end, size * outward(arm), size, stepped(angle, 12));
 }
 
 Matrix Skeleton::foot(int leg) const {
@@ -243,7 +242,7 @@ Matrix Skeleton::foot(int leg) const {
       62 * ramp(shin * facing, 70, 88) * (1 - ramp(-limb.end.y, kAnkleHeight + 6, kAnkleHeight + 20));
   const double size = mix(1, armWidth / 15, 0.7);
   return Matrix::placing(limb.end, facing * size * (dials[Profile] > 0.5 ? 1 : 0.86), size,
-                         3 * std::round((shin * free + (dials[Toes] + stretched) * facing) / 3));
+                         stepped(shin * free + (dials[Toes] + stretched) * facing, 9));
 }
 
 }  // namespace runtime::rig
