@@ -87,7 +87,7 @@ void BodyPainter::armFrom(const Hose& hose, double start) {
     brush.line(hose.part(std::max({from, start, sleeveWidth() * 0.55}), to), width + kBothEdges, kInk);
     brush.line(hose.part(std::max({from - 1, start - 1, 0.0}), to - edge), width, color);
   };
-  if (cuff < wrist) paint(cuff - 2, hose.length(), skeleton.armWidth, costume.paint(Skin), 0);
+  paint(cuff - 2, hose.length(), skeleton.armWidth, costume.paint(Skin), 0);
   if (cuff > start) paint(0, cuff, sleeveWidth(), sleeveColor(), kOutline * 0.85);
 }
 
