@@ -1,0 +1,165 @@
+#include "RuntimeTest.h"
+#include "runtime/TextField.h"
+#include "runtime/Timer.h"
+
+using namespace runtime;
+
+namespace {
+
+using ClipTest = RuntimeTest;
+
+TEST_F(ClipTest, ATickAdvancesAllThenRunsScriptsThenCallbacksInOrder) {
+  Clip& root = show("{layers: [{name: a, frames: 3}, {name: b, frames: 3, hidden: true}]}");
+  std::string log;
+  root.clip("a").addFrameScript(2, [&] { log += "script" + std::to_string(root.clip("b").currentFrame()); });
+  FrameLoop first, second;
+  first.start([&] { log += " first"; });
+  second.start([&] { log += " second"; });
+  first.start([&] { log += " again"; });
+  ticks(1);
+  EXPECT_EQ(log, "script2 first second");
+  ticks(2);
+  EXPECT_EQ(root.clip("b").currentFrame(), 1);
+}
+
+TEST_F(ClipTest, GotosRunOnlyTheirTargetsScriptAndPlayWrapsFromTheEnd) {
+  Clip& clip = show("{once: 5, labels: {3: MID}, script: {1: hide, 2: show, 3: stop}}");
+  EXPECT_FALSE(clip.visible());
+  clip.gotoAndPlay("MID");
+  EXPECT_FALSE(clip.visible());
+  EXPECT_FALSE(clip.isPlaying());
+  EXPECT_EQ(clip.currentLabel(), "MID");
+  clip.play();
+  ticks(1);
+  EXPECT_EQ(clip.currentLabel(), "");
+  ticks(9);
+  EXPECT_EQ(clip.currentFrame(), 5);
+  clip.play();
+  ticks(2);
+  EXPECT_EQ(clip.currentFrame(), 2);
+  EXPECT_TRUE(clip.visible());
+}
+
+TEST_F(ClipTest, AtRateZeroOnlyTimersAndInputGoOn) {
+  Clip& clip = show("{frames: 9, area: [0, 0, 50, 50]}");
+  std::vector<long long> times;
+  FrameLoop loop;
+  loop.start([&] { times.push_back(-1); });
+  clip.onPointer(PointerKind::Down).connect(life, [&](const PointerEvent& event) { times.push_back(event.timeMs); });
+  Timer kept, stopped;
+  kept.start(30, [&] { times.push_back(world->now()); });
+  stopped.start(10, [&] { times.push_back(-2); });
+  stopped.stop();
+  Timer().start(20, [&] { times.push_back(-3); });
+  world->setFrameRate(0);
+  ticks(3);
+  world->advanceTo(70);
+  world->pointerDown({5, 5});
+  EXPECT_EQ(times, (std::vector<long long>{30, 70}));
+  EXPECT_EQ(clip.currentFrame(), 1);
+}
+
+TEST_F(ClipTest, WhatCodeSetsOnAChildSurvivesTheParentsTimeline) {
+  Clip& root = show("{frames: 11, layers: [{name: a, text: old, keys: {1-11: {at: [100, 100], ease: linear}}}, {name: b, poses: 3}]}");
+  TextField& a = root.text("a");
+  a.setX(7);
+  a.setText("new");
+  root.clip("b").gotoAndStop(2);
+  root.swapChildren(a, root.clip("b"));
+  const auto added = root.add<Clip>();
+  ticks(16);
+  EXPECT_EQ(a.position(), (Point{7, 50}));
+  EXPECT_EQ(a.text(), "new");
+  EXPECT_EQ(root.clip("b").currentFrame(), 2);
+  EXPECT_EQ(root.childIndex(a), 1);
+  EXPECT_EQ(added->parent(), &root);
+}
+
+TEST_F(ClipTest, UnnamedArtFollowsThePlayheadAndItsLoopsRunOnUntilStopped) {
+  Clip& root = show("{once: 10, layers: [{use: slide, during: 6-}]}",
+                    "slide: {frames: 101, area: [0, 0, 1, 1], keys: {1-101: {x: 100, ease: linear}}}");
+  const auto x = [&] { return root.localBounds().x; };
+  root.gotoAndPlay(8);
+  EXPECT_NEAR(x(), 2, 1e-9);
+  ticks(12);
+  EXPECT_NEAR(x(), 14, 1e-9);
+  root.setAllPaused(true);
+  ticks(5);
+  root.setAllPaused(false);
+  ticks(1);
+  EXPECT_NEAR(x(), 15, 1e-9);
+  root.stopAll();
+  ticks(5);
+  EXPECT_NEAR(x(), 15, 1e-9);
+}
+
+TEST_F(ClipTest, DropTestsGoThroughTransformsAndCountHiddenObjects) {
+  Clip& root = show(R"({layers: [{name: a, at: [100, 100], scale: 2, layers: [{name: disc, svg: '<circle r="20"/>', x: 10}]},
+                                 {name: box, area: [155, 135, 10, 10]}]})");
+  Clip& disc = root.clip("a.disc");
+  disc.hide();
+  disc.setAlpha(0);
+  EXPECT_NEAR(root.clip("a").stageBounds().x, 80, 2.1);
+  EXPECT_TRUE(disc.hitTestPoint({157, 137}));
+  EXPECT_FALSE(disc.hitTestShape({157, 137}));
+  EXPECT_TRUE(disc.hitTestShape({150, 100}));
+  EXPECT_TRUE(disc.hitTestObject(root.clip("box")));
+}
+
+TEST_F(ClipTest, APressReachesTheTopmostObjectThatTakesTaps) {
+  Clip& root = show(R"({layers: [{name: low, area: [0, 0, 300, 100]}, {rect: [200, 0, 100, 100], color: "#fff"},
+                                 {name: high, layers: [{name: inner, area: [0, 0, 100, 100], alpha: 0}]}]})");
+  Clip &high = root.clip("high"), &low = root.clip("low");
+  EXPECT_EQ(world->targetAt({50, 50}), &root.clip("high.inner"));
+  EXPECT_EQ(world->targetAt({250, 50}), &root);
+  high.setChildTapsEnabled(false);
+  EXPECT_EQ(world->targetAt({50, 50}), &high);
+  high.setTapsEnabled(false);
+  EXPECT_EQ(world->targetAt({50, 50}), &low);
+  world->setVisibleArea({60, 0, 500, 500});
+  EXPECT_EQ(world->targetAt({50, 50}), nullptr);
+}
+
+TEST_F(ClipTest, EventsBubbleRollOutAndOutliveARemoval) {
+  Clip& root = show("{layers: [{name: a, area: [0, 0, 100, 100]}, {name: b, area: [100, 0, 100, 100]}]}");
+  std::string log;
+  const auto note = [&](DisplayObject& object, PointerKind kind, std::string word) {
+    object.onPointer(kind).connect(life, [&log, word](const auto&) { log += word; });
+  };
+  note(root.clip("a"), PointerKind::RollOut, "a-out ");
+  note(root, PointerKind::RollOut, "root-out ");
+  note(root, PointerKind::Down, "root-down ");
+  world->pointerMove({50, 50});
+  world->pointerMove({150, 50});
+  world->pointerLeave();
+  const Ref<> watched(root);
+  root.clip("b").onPointer(PointerKind::Down).connect(life, [&](const auto&) { root.removeFromParent(); });
+  world->pointerDown({150, 50});
+  EXPECT_EQ(log, "a-out root-out root-down ");
+  EXPECT_FALSE(watched);
+}
+
+TEST_F(ClipTest, AlphaIsStoredAsSetAndAGroupFadesAsOne) {
+  Clip& root = show(R"({layers: [{rect: [0, 0, 20, 20], color: "#f00"}, {svg: '<path d="M0 0h20v20H0z" fill="#00f"/>'}]})");
+  root.setAlpha(1.5);
+  EXPECT_EQ(root.alpha(), 1.5);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(pixel(10, 10), 0xff0000ff) << "painted, then remembered";
+  root.setAlpha(0.5);
+  EXPECT_EQ(pixel(10, 10), 0xff000080);
+  root.setScale(0);
+  EXPECT_EQ(pixel(10, 10), 0xff000000);
+  EXPECT_EQ(world->snapshot(root, {15, 15, 10, 10})->render().argb(2, 2), 0xff0000ff);
+}
+
+TEST_F(ClipTest, LongTextWrapsShrinksAndKeepsItsLastGlyph) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "■";
+  TextField& field = show("{layers: [{name: t, text: " + text + ", color: \"#fff\", box: [600, 60], font: 60}]}").text("t");
+  EXPECT_LE(field.textWidth(), 601);
+  EXPECT_LE(field.textHeight(), 70);
+  field.setStyle({.size = 10, .color = {1, 1, 1}, .align = TextStyle::Align::Start});
+  field.setY(20);
+  EXPECT_EQ(pixel(595, 20), 0xffffffff);
+}
+
+}  // namespace
