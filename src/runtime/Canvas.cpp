@@ -33,6 +33,10 @@ unsigned Pixels::argb(int x, int y) const {
   return value;
 }
 
+Pixels Pixels::columns(int left, int count) const {
+  return {cairo_image_surface_get_data(pixels.get()) + left * sizeof(unsigned), count, height(), stride()};
+}
+
 std::vector<unsigned char> Pixels::png() const {
   std::vector<unsigned char> bytes;
   const auto append = [](void* closure, const unsigned char* chunk, unsigned length) {
@@ -48,7 +52,7 @@ bool Pixels::savePng(const std::string& path) const {
   return cairo_surface_write_to_png(pixels.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-Canvas::Canvas(const Pixels& target) : context(cairo_create(target.surface().get()), cairo_destroy) {
+Canvas::Canvas(const Pixels& target) : pixels(target), context(cairo_create(target.surface().get()), cairo_destroy) {
   cairo_set_line_cap(cairo(), CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cairo(), CAIRO_LINE_JOIN_ROUND);
 }
@@ -66,8 +70,9 @@ Matrix Canvas::matrix() const {
   return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
 }
 
-void Canvas::transform(const Matrix& inner) {
-  const Matrix next = matrix() * inner;
+void Canvas::transform(const Matrix& inner) { setMatrix(matrix() * inner); }
+
+void Canvas::setMatrix(const Matrix& next) {
   // A flat transform would put the context in an error state for good; nothing shows through it anyway.
   if (!next.invertible()) return clip({});
   const cairo_matrix_t m{next.a, next.b, next.c, next.d, next.tx, next.ty};

@@ -27,6 +27,8 @@ class Pixels {
   int stride() const;
   const unsigned char* data() const;
   unsigned argb(int x, int y) const;
+  /// Some columns of the same memory, which must outlive the result.
+  Pixels columns(int left, int count) const;
   std::vector<unsigned char> png() const;
   bool savePng(const std::string& path) const;
   const Surface& surface() const { return pixels; }
@@ -52,7 +54,9 @@ class Canvas {
   };
 
   cairo_t* cairo() const { return context.get(); }
+  const Pixels& target() const { return pixels; }
   Matrix matrix() const;
+  void setMatrix(const Matrix& next);
   void transform(const Matrix& inner);
   void clip(const Rect& rect, double cornerRadius = 0);
   /// What can still be drawn on, in the current coordinates.
@@ -63,7 +67,11 @@ class Canvas {
   /// Stretches the pixels over `into`.
   void paint(const Pixels& pixels, const Rect& into, double alpha = 1);
 
+  /// Set where the result is kept or thrown away, so that the images drawn need not remember their own pixels.
+  bool oneOff = false;
+
  private:
+  Pixels pixels;
   std::shared_ptr<cairo_t> context;
 };
 

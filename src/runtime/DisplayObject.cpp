@@ -13,32 +13,36 @@ namespace runtime {
 
 namespace {
 
-using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
-
-Pattern popGroup(cairo_t* cr) { return {cairo_pop_group(cr), cairo_pattern_destroy}; }
-
-/// Repaints the open group through `change`, which gets what has been drawn so far.
-template <typename Change>
-void rework(cairo_t* cr, Change change) {
-  const Pattern picture = popGroup(cr);
-  cairo_push_group(cr);
-  change(picture.get());
+Surface emptyShape(const Pixels& like) {
+  return ownSurface(cairo_image_surface_create(CAIRO_FORMAT_A8, like.width(), like.height()));
 }
 
-void paintPattern(cairo_t* cr, cairo_pattern_t* pattern) {
-  cairo_set_source(cr, pattern);
-  cairo_paint(cr);
-}
-
-void stampAround(Canvas& canvas, cairo_pattern_t* shape, double radius, int stamps) {
-  const Matrix matrix = canvas.matrix(), back = matrix.inverted();
-  for (int i = 0; i < stamps; ++i) {
-    const double angle = 2 * std::numbers::pi * i / stamps;
-    // Shifts by whole pixels need no resampling.
-    const Point shift = matrix.map(Point{radius * std::cos(angle), radius * std::sin(angle)}) - matrix.map(Point{});
-    const Canvas::Saved saved(canvas, back * Matrix::placing({std::round(shift.x), std::round(shift.y)}) * matrix);
-    cairo_mask(canvas.cairo(), shape);
+/// Adds the source's alpha to the shape at so many places on a circle. Shifts by whole pixels need no resampling.
+void stamp(const Surface& shape, const Surface& source, double radius, int places) {
+  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(shape.get()), cairo_destroy);
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_ADD);
+  for (int i = 0; i < places; ++i) {
+    const double angle = 2 * std::numbers::pi * i / places;
+    cairo_set_source_surface(cr.get(), source.get(), std::round(radius * std::cos(angle)),
+                             std::round(radius * std::sin(angle)));
+    cairo_paint(cr.get());
   }
+}
+
+Surface shapeOf(const Pixels& pixels) {
+  Surface shape = emptyShape(pixels);
+  stamp(shape, pixels.surface(), 0, 1);
+  return shape;
+}
+
+void outline(Canvas& canvas, Color color, double width) {
+  const Surface shape = shapeOf(canvas.target()), grown = emptyShape(canvas.target());
+  stamp(grown, shape, width, 24);
+  stamp(grown, shape, width / 2, 8);
+  canvas.setMatrix({});
+  canvas.setColor(color);
+  cairo_set_operator(canvas.cairo(), CAIRO_OPERATOR_DEST_OVER);
+  cairo_mask_surface(canvas.cairo(), grown.get(), 0, 0);
 }
 
 }  // namespace
@@ -102,53 +106,45 @@ void DisplayObject::drawFaded(Canvas& canvas, double opacity) const {
   drawContent(canvas, opacity);
 }
 
-void DisplayObject::drawLook(Canvas& canvas, double opacity) const {
-  cairo_t* cr = canvas.cairo();
-  const Matrix matrix = canvas.matrix();
-  const Rect bounds = boundsThrough(matrix);
-  cairo_identity_matrix(cr);
-  canvas.clip({std::floor(bounds.x), std::floor(bounds.y), std::ceil(bounds.width) + 1, std::ceil(bounds.height) + 1});
-  canvas.transform(matrix);
-  if (canvas.visibleArea().empty()) return;
-
+void DisplayObject::drawLook(Canvas& target, double opacity) const {
   static const Look PLAIN;
   const Look& style = look ? *look : PLAIN;
-  cairo_push_group(cr);
+  const Matrix matrix = target.matrix();
+  target.setMatrix({});
+  // An outline reaches in from what lies just out of view.
+  const double reach = style.outlineWidth * std::hypot(matrix.a, matrix.b);
+  const Rect area = boundsThrough(matrix).intersected(target.visibleArea().grown(reach)).roundedOut();
+  if (area.empty() || target.visibleArea().empty()) return;
+
+  Canvas canvas(Pixels(area.width, area.height));
+  canvas.oneOff = target.oneOff;
+  canvas.setMatrix(Matrix::placing({-area.x, -area.y}) * matrix);
+  cairo_t* cr = canvas.cairo();
   {
     const Canvas::Saved saved(canvas);
     if (style.mask) canvas.clip(*style.mask, style.maskRadius);
     drawContent(canvas, 1);
   }
   if (style.maskImage) {
-    rework(cr, [&](cairo_pattern_t* picture) {
-      style.maskImage->draw(canvas);
-      cairo_set_operator(cr, CAIRO_OPERATOR_IN);
-      paintPattern(cr, picture);
-    });
+    cairo_push_group(cr);
+    style.maskImage->draw(canvas);
+    cairo_pop_group_to_source(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_paint(cr);
   }
   if (style.grey) {
-    rework(cr, [&](cairo_pattern_t* picture) {
-      paintPattern(cr, picture);
-      cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
-      canvas.setColor({});
-      cairo_mask(cr, picture);
-    });
+    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+    canvas.setColor({});
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, shapeOf(canvas.target()).get(), 0, 0);
   }
   if (tintAmount > 0) {
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     canvas.setColor(style.tint);
     cairo_paint_with_alpha(cr, std::min(tintAmount, 1.0));
   }
-  if (style.outlineWidth > 0) {
-    rework(cr, [&](cairo_pattern_t* picture) {
-      canvas.setColor(style.outline);
-      stampAround(canvas, picture, style.outlineWidth, 24);
-      stampAround(canvas, picture, style.outlineWidth / 2, 8);
-      paintPattern(cr, picture);
-    });
-  }
-  cairo_pop_group_to_source(cr);
-  cairo_paint_with_alpha(cr, opacity);
+  if (reach > 0) outline(canvas, style.outline, reach);
+  target.paint(canvas.target(), area, opacity);
 }
 
 }  // namespace runtime

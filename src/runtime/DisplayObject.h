@@ -145,7 +145,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   }
   Rect boundsThrough(const Matrix& through) const;
   void drawFaded(Canvas& canvas, double opacity) const;
-  void drawLook(Canvas& canvas, double opacity) const;
+  void drawLook(Canvas& target, double opacity) const;
   bool maskAdmits(Point local) const;
 
   std::string instanceName;

@@ -1,11 +1,13 @@
 #include "runtime/Figure.h"
 
+#include "runtime/Workers.h"
 #include "runtime/art/Timeline.h"
 #include "runtime/rig/Performance.h"
 
 namespace runtime {
 
 const rig::Posture& Figure::posture() const {
+  const std::lock_guard lock(Workers::lazyState());
   if (!posed || posedAt != moment()) {
     posedAt = moment();
     posed = timeline().performance->at(posedAt.frame, posedAt.clock);

@@ -6,6 +6,12 @@
 
 namespace runtime {
 
+Rect Rect::roundedOut() const {
+  if (empty()) return {};
+  const double left = std::floor(x), top = std::floor(y);
+  return {left, top, std::ceil(right()) - left, std::ceil(bottom()) - top};
+}
+
 Rect Rect::united(const Rect& other) const {
   if (empty()) return other;
   if (other.empty()) return *this;

@@ -21,6 +21,8 @@ struct Rect {
   bool contains(Point p) const { return !empty() && p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
   bool overlaps(const Rect& other) const { return !intersected(other).empty(); }
   Rect grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+  /// The smallest rectangle with whole coordinates that holds this one.
+  Rect roundedOut() const;
   /// An empty rectangle adds nothing.
   Rect united(const Rect& other) const;
   Rect intersected(const Rect& other) const;

@@ -7,12 +7,13 @@
 
 #include "runtime/RasterCache.h"
 #include "runtime/Runtime.h"
+#include "runtime/Workers.h"
 
 namespace runtime {
 
 namespace {
 
-constexpr double LARGEST_RASTER = 7e6;
+constexpr double TILE = 256, LARGEST_RASTER = 30e6;
 constexpr size_t MOST_RASTERS = 24, MOST_SIGHTINGS = 24;
 
 RasterCache& cache() { return Runtime::current().rasterCache(); }
@@ -22,16 +23,6 @@ bool alike(const Matrix& m, const Matrix& n) {
 }
 
 double magnification(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
-
-Rect wholePixels(const Rect& rect) {
-  const double left = std::floor(rect.x), top = std::floor(rect.y);
-  return {left, top, std::ceil(rect.right()) - left, std::ceil(rect.bottom()) - top};
-}
-
-void setMatrix(Canvas& canvas, const Matrix& matrix) {
-  cairo_identity_matrix(canvas.cairo());
-  canvas.transform(matrix);
-}
 
 }  // namespace
 
@@ -46,24 +37,23 @@ Image::Image(const Pixels& pixels, double width, double height)
 void Image::draw(Canvas& canvas, double alpha) const {
   if (!canvas.visibleArea().overlaps(area)) return;
   const Canvas::Saved saved(canvas);
-  if (cache().rasterizing > 0) return paint(canvas, alpha);
+  if (canvas.oneOff) return paint(canvas, alpha);
 
   const Matrix full = canvas.matrix(), linear{full.a, full.b, full.c, full.d};
-  // On whole pixels a remembered picture is a plain copy.
-  const Matrix snap = Matrix::placing({std::round(full.tx), std::round(full.ty)});
-  auto raster = exactRaster(linear);
-  setMatrix(canvas, raster ? snap : snap * linear);
-  if (!raster && costly && (raster = rasterToResample(linear))) canvas.transform(raster->linear.inverted());
-  if (!raster) return paint(canvas, alpha);
-  raster->lastUsed = cache().frame();
-  canvas.paint(raster->pixels, raster->area, alpha);
+  // On whole pixels a remembered picture is a plain copy. The nudge makes every column of a frame round alike.
+  const Matrix snap = Matrix::placing({std::floor(full.tx + 0.501), std::floor(full.ty + 0.501)});
+  Raster* raster = rasterFor(linear);
+  canvas.setMatrix(!raster                         ? snap * linear
+                   : alike(raster->linear, linear) ? snap
+                                                   : snap * linear * raster->linear.inverted());
+  raster ? drawRaster(canvas, *raster, alpha) : paint(canvas, alpha);
 }
 
 void Image::paint(Canvas& canvas, double alpha) const {
   const Matrix matrix = canvas.matrix();
-  setMatrix(canvas, {});
-  canvas.clip(wholePixels(matrix.map(area)));
-  setMatrix(canvas, matrix);
+  canvas.setMatrix({});
+  canvas.clip(matrix.map(area).roundedOut());
+  canvas.setMatrix(matrix);
   if (alpha >= 1) return painter(canvas);
   cairo_push_group(canvas.cairo());
   painter(canvas);
@@ -71,51 +61,75 @@ void Image::paint(Canvas& canvas, double alpha) const {
   cairo_paint_with_alpha(canvas.cairo(), alpha);
 }
 
-std::shared_ptr<Raster> Image::exactRaster(const Matrix& linear) const {
-  std::erase_if(rasters, [](const auto& raster) { return raster.expired(); });
-  for (const auto& held : rasters) {
-    if (auto raster = held.lock(); alike(raster->linear, linear)) return raster;
+void Image::drawRaster(Canvas& canvas, Raster& raster, double alpha) const {
+  const Rect visible = canvas.visibleArea();
+  for (Raster::Tile& tile : raster.tiles) {
+    if (!tile.area.overlaps(visible)) continue;
+    std::call_once(tile.painted, [&] {
+      Canvas own(tile.pixels.emplace(tile.area.width, tile.area.height));
+      own.oneOff = true;
+      own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * raster.linear);
+      painter(own);
+    });
+    canvas.paint(*tile.pixels, tile.area, alpha);
   }
-  return seenBefore(linear) ? rasterize(linear) : nullptr;
+}
+
+Raster* Image::rasterFor(const Matrix& linear) const {
+  const std::lock_guard lock(Workers::lazyState());
+  std::erase_if(rasters, [](const auto& raster) { return raster.expired(); });
+  const auto held = [&](auto fits) -> Raster* {
+    for (const auto& each : rasters) {
+      if (Raster& raster = *each.lock(); fits(raster.linear)) {
+        raster.lastUsed = cache().frame();
+        return &raster;
+      }
+    }
+    return nullptr;
+  };
+  if (Raster* exact = held([&](const Matrix& has) { return alike(has, linear); })) return exact;
+  if (seenBefore(linear)) return addRaster(linear);
+  if (!costly) return nullptr;
+  const double wanted = magnification(linear);
+  if (Raster* near = held([&](const Matrix& has) {
+        return magnification(has) >= 0.7 * wanted && magnification(has) <= 2.2 * wanted;
+      })) {
+    return near;
+  }
+  // A picture that has outgrown its pixels is likely to grow on.
+  const double scale = rasters.empty() ? wanted : 1.5 * wanted;
+  return addRaster(Matrix::placing({}, scale, scale));
 }
 
 bool Image::seenBefore(const Matrix& linear) const {
   const long frame = cache().frame();
-  if (std::ranges::any_of(sightings, [&](const Sighting& seen) {
-        // A costly picture that sways would otherwise be painted anew for each angle that comes round again.
-        return alike(seen.linear, linear) && (!costly || seen.frame >= frame - 1);
-      })) {
-    return true;
+  // A costly picture that sways would otherwise be painted anew for each angle that comes round again.
+  if (costly) std::erase_if(sightings, [&](const Sighting& seen) { return seen.frame < frame - 1; });
+  for (const Sighting& seen : sightings) {
+    if (alike(seen.linear, linear)) return seen.frame < frame;
   }
   if (sightings.size() == MOST_SIGHTINGS) sightings.erase(sightings.begin());
   sightings.push_back({linear, frame});
   return false;
 }
 
-std::shared_ptr<Raster> Image::rasterToResample(const Matrix& linear) const {
-  const double wanted = magnification(linear);
-  for (const auto& held : rasters) {
-    auto raster = held.lock();
-    if (const double has = magnification(raster->linear); has >= 0.7 * wanted && has <= 2.2 * wanted) return raster;
-  }
-  // A picture that has outgrown its pixels is likely to grow on.
-  const double scale = rasters.empty() ? wanted : 1.5 * wanted;
-  return rasterize(Matrix::placing({}, scale, scale));
-}
-
-std::shared_ptr<Raster> Image::rasterize(const Matrix& linear) const {
-  const Rect covered = wholePixels(linear.map(area));
+Raster* Image::addRaster(const Matrix& linear) const {
+  const Rect covered = linear.map(area).roundedOut();
   if (covered.empty() || covered.width * covered.height > LARGEST_RASTER) return nullptr;
-  auto raster = std::make_shared<Raster>(Raster{linear, covered, Pixels(covered.width, covered.height)});
-  Canvas canvas(raster->pixels);
-  canvas.transform(Matrix::placing({-covered.x, -covered.y}) * linear);
-  ++cache().rasterizing;
-  painter(canvas);
-  --cache().rasterizing;
+  auto raster = std::make_shared<Raster>();
+  raster->linear = linear;
+  raster->lastUsed = cache().frame();
+  // Resampled tiles would show their seams.
+  const double side = costly ? std::max(covered.width, covered.height) : TILE;
+  for (double y = covered.y; y < covered.bottom(); y += side) {
+    for (double x = covered.x; x < covered.right(); x += side) {
+      raster->tiles.emplace_back().area = covered.intersected({x, y, side, side});
+    }
+  }
   if (rasters.size() == MOST_RASTERS) rasters.erase(rasters.begin());
   rasters.push_back(raster);
   cache().add(raster);
-  return raster;
+  return raster.get();
 }
 
 bool Image::covers(Point point) const {
@@ -123,9 +137,8 @@ bool Image::covers(Point point) const {
   const Pixels probe(1, 1);
   Canvas canvas(probe);
   canvas.transform(Matrix::placing({0.5 - point.x, 0.5 - point.y}));
-  ++cache().rasterizing;
+  canvas.oneOff = true;
   painter(canvas);
-  --cache().rasterizing;
   return probe.argb(0, 0) != 0;
 }
 
@@ -133,6 +146,7 @@ Pixels Image::render(double density) const {
   Pixels pixels(std::lround(area.width * density), std::lround(area.height * density));
   Canvas canvas(pixels);
   canvas.transform(Matrix::placing({-area.x * density, -area.y * density}, density, density));
+  canvas.oneOff = true;
   painter(canvas);
   return pixels;
 }

@@ -37,9 +37,9 @@ class Image {
     long frame;
   };
 
-  std::shared_ptr<Raster> exactRaster(const Matrix& linear) const;
-  std::shared_ptr<Raster> rasterToResample(const Matrix& linear) const;
-  std::shared_ptr<Raster> rasterize(const Matrix& linear) const;
+  Raster* rasterFor(const Matrix& linear) const;
+  Raster* addRaster(const Matrix& linear) const;
+  void drawRaster(Canvas& canvas, Raster& raster, double alpha) const;
   bool seenBefore(const Matrix& linear) const;
   void paint(Canvas& canvas, double alpha) const;
 

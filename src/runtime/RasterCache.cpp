@@ -14,7 +14,7 @@ void RasterCache::endFrame() {
   double pixels = 0;
   size_t count = 0;
   std::erase_if(rasters, [&](const auto& raster) {
-    pixels += raster->area.width * raster->area.height;
+    for (const auto& tile : raster->tiles) pixels += tile.pixels ? tile.area.width * tile.area.height : 0;
     return (++count > MOST_RASTERS || pixels > BUDGET_PIXELS) && raster->lastUsed < drawnFrames;
   });
   ++drawnFrames;

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "runtime/Canvas.h"
 
 namespace runtime {
 
-/// An image's pixels under one scale and rotation.
+/// An image's pixels under one scale and rotation, in tiles that are painted when they first come into view.
 struct Raster {
+  struct Tile {
+    Rect area;  ///< In whole pixels, relative to the image's origin.
+    std::once_flag painted;
+    std::optional<Pixels> pixels;
+  };
+
   Matrix linear;
-  Rect area;  ///< In whole pixels, relative to the image's origin.
-  Pixels pixels;
+  std::deque<Tile> tiles;
   long lastUsed = 0;
 };
 
@@ -21,9 +29,6 @@ class RasterCache {
   long frame() const { return drawnFrames; }
   void add(std::shared_ptr<Raster> raster) { rasters.push_back(std::move(raster)); }
   void endFrame();
-
-  /// Above 0 while a raster is being made; the parts of a remembered picture need not be remembered too.
-  int rasterizing = 0;
 
  private:
   std::vector<std::shared_ptr<Raster>> rasters;

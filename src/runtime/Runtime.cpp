@@ -8,6 +8,7 @@
 #include "runtime/Figure.h"
 #include "runtime/RasterCache.h"
 #include "runtime/TextField.h"
+#include "runtime/Workers.h"
 
 namespace runtime {
 
@@ -166,15 +167,22 @@ void Runtime::backspace() {
 }
 
 void Runtime::draw(Canvas& canvas) {
-  const Canvas::Saved saved(canvas);
-  // A clip on whole pixels keeps every later operation on Cairo's fast paths.
+  if (!workers) workers = std::make_unique<Workers>();
   const Matrix matrix = canvas.matrix();
-  const Rect pixels = matrix.map(area);
-  const double left = std::round(pixels.x), upper = std::round(pixels.y);
-  canvas.clip(
-      matrix.inverted().map(Rect{left, upper, std::round(pixels.right()) - left, std::round(pixels.bottom()) - upper}));
-  canvas.fill(area.grown(2), {});
-  top->draw(canvas);
+  const Pixels& target = canvas.target();
+  // A clip on whole pixels keeps every later operation on Cairo's fast paths.
+  const Rect shown = matrix.map(area).grown(-0.5).roundedOut();
+  // Columns, as people stand side by side: that shares the work out best and cuts through the fewest of them.
+  workers->run([&](int number) {
+    const int left = target.width() * number / Workers::count(),
+              right = target.width() * (number + 1) / Workers::count();
+    Canvas column(target.columns(left, right - left));
+    column.setMatrix(Matrix::placing({-1.0 * left, 0}));
+    column.clip(shown);
+    column.fill(shown, {});
+    column.transform(matrix);
+    top->draw(column);
+  });
   rasters->endFrame();
 }
 

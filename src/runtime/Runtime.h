@@ -11,6 +11,7 @@
 namespace runtime {
 
 class RasterCache;
+class Workers;
 
 /// The world that clips live in: art library, display tree, time, input. There is one at a time, and it must
 /// outlive every display object. It reads no clock: its host tells it the time and when to tick.
@@ -85,6 +86,7 @@ class Runtime {
   void send(PointerKind kind, DisplayObject* target, const std::vector<Ref<>>& receivers);
 
   std::unique_ptr<RasterCache> rasters;
+  std::unique_ptr<Workers> workers;
   std::unique_ptr<Library> art;
   std::vector<Ref<Clip>> clips;
   std::shared_ptr<Container> top;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/Runtime.h"
+#include "runtime/Workers.h"
 
 namespace runtime {
 
@@ -15,6 +16,12 @@ constexpr double MIDDLE_TO_BASELINE = 0.37, SMALLEST_SIZE = 8, SHRINK_STEP = 0.9
 
 template <typename T>
 using GObjectPtr = std::unique_ptr<T, decltype(&g_object_unref)>;
+
+/// Pango's default is one for each thread, and each would load the fonts again.
+PangoFontMap* fonts() {
+  static const GObjectPtr<PangoFontMap> shared(pango_cairo_font_map_new(), g_object_unref);
+  return shared.get();
+}
 
 class Paragraph {
  public:
@@ -106,7 +113,7 @@ class Paragraph {
   }
 
   const TextStyle& style;
-  GObjectPtr<PangoContext> context{pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref};
+  GObjectPtr<PangoContext> context{pango_font_map_create_context(fonts()), g_object_unref};
   GObjectPtr<PangoLayout> layout{pango_layout_new(context.get()), g_object_unref};
   double size = 0;
 };
@@ -152,6 +159,7 @@ void TextField::eraseLast() {
 }
 
 const TextField::Laid& TextField::laidOut() const {
+  const std::lock_guard lock(Workers::lazyState());
   if (laid) return *laid;
   const Paragraph paragraph(content, format);
   const auto paint = [path = paragraph.outline(), style = format](Canvas& canvas) {

@@ -32,7 +32,9 @@ TEST_F(NewPlayerTest, PlaysTheFirstThreeStagesAndFindsTheStickersAfterARestart) 
   untilScene(SceneClass::GameScene);
   run("idle; tap _hornMC; finish");
   EXPECT_EQ(summary(), "ending=CLEAR1 stickers=3");
-  run("tap _nextBtn; tap _bookMC; idle; tap _fudebakoHitAreaMC; finish; tap _stageBtn");
+  run("tap _nextBtn; tap _bookMC; idle; tap _fudebakoHitAreaMC; finish; tap _stageBtn; wait 40");
+  EXPECT_TRUE(isShown("Max_VIDEO_AD")) << "three clears bring the first interstitial";
+  run("tap videoCancel");
   untilScene(SceneClass::SelectScene);
   seconds(8);
   EXPECT_EQ(state(3), Tables::STEP_CLEAR);

@@ -60,7 +60,9 @@ TEST_F(ClipTest, AtRateZeroOnlyTimersAndInputGoOn) {
 }
 
 TEST_F(ClipTest, WhatCodeSetsOnAChildSurvivesTheParentsTimeline) {
-  Clip& root = show("{frames: 11, layers: [{name: a, text: old, keys: {1-11: {at: [100, 100], ease: linear}}}, {name: b, poses: 3}]}");
+  Clip& root = show(
+      "{frames: 11, layers: [{name: a, text: old, keys: {1-11: {at: [100, 100], ease: linear}}}, {name: b, poses: "
+      "3}]}");
   TextField& a = root.text("a");
   a.setX(7);
   a.setText("new");
@@ -94,7 +96,8 @@ TEST_F(ClipTest, UnnamedArtFollowsThePlayheadAndItsLoopsRunOnUntilStopped) {
 }
 
 TEST_F(ClipTest, DropTestsGoThroughTransformsAndCountHiddenObjects) {
-  Clip& root = show(R"({layers: [{name: a, at: [100, 100], scale: 2, layers: [{name: disc, svg: '<circle r="20"/>', x: 10}]},
+  Clip& root =
+      show(R"({layers: [{name: a, at: [100, 100], scale: 2, layers: [{name: disc, svg: '<circle r="20"/>', x: 10}]},
                                  {name: box, area: [155, 135, 10, 10]}]})");
   Clip& disc = root.clip("a.disc");
   disc.hide();
@@ -140,7 +143,8 @@ TEST_F(ClipTest, EventsBubbleRollOutAndOutliveARemoval) {
 }
 
 TEST_F(ClipTest, AlphaIsStoredAsSetAndAGroupFadesAsOne) {
-  Clip& root = show(R"({layers: [{rect: [0, 0, 20, 20], color: "#f00"}, {svg: '<path d="M0 0h20v20H0z" fill="#00f"/>'}]})");
+  Clip& root =
+      show(R"({layers: [{rect: [0, 0, 20, 20], color: "#f00"}, {svg: '<path d="M0 0h20v20H0z" fill="#00f"/>'}]})");
   root.setAlpha(1.5);
   EXPECT_EQ(root.alpha(), 1.5);
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(pixel(10, 10), 0xff0000ff) << "painted, then remembered";
@@ -154,7 +158,8 @@ TEST_F(ClipTest, AlphaIsStoredAsSetAndAGroupFadesAsOne) {
 TEST_F(ClipTest, LongTextWrapsShrinksAndKeepsItsLastGlyph) {
   std::string text;
   for (int i = 0; i < 60; ++i) text += "■";
-  TextField& field = show("{layers: [{name: t, text: " + text + ", color: \"#fff\", box: [600, 60], font: 60}]}").text("t");
+  TextField& field =
+      show("{layers: [{name: t, text: " + text + ", color: \"#fff\", box: [600, 60], font: 60}]}").text("t");
   EXPECT_LE(field.textWidth(), 601);
   EXPECT_LE(field.textHeight(), 70);
   field.setStyle({.size = 10, .color = {1, 1, 1}, .align = TextStyle::Align::Start});

@@ -17,12 +17,14 @@ TEST_F(LibraryTest, OnlyExportedNamesGiveAnythingAndABadSymbolSpoilsNoOther) {
   EXPECT_EQ(library.createImage("Good")->width(), 30);
   EXPECT_EQ(library.createImage("Absent"), nullptr);
   EXPECT_EQ(library.createClip("inner"), nullptr);
-  EXPECT_THAT([&] { library.createClip("Good")->clip("_gone"); }, ThrowsMessage<ArtError>(AllOf(HasSubstr("a.yaml"), HasSubstr("_gone"))));
+  EXPECT_THAT([&] { library.createClip("Good")->clip("_gone"); },
+              ThrowsMessage<ArtError>(AllOf(HasSubstr("a.yaml"), HasSubstr("_gone"))));
 }
 
 TEST_F(LibraryTest, ASharedTemplateSeesItsOwnNamesAndTheStagesArguments) {
-  load({{"kit.yaml", "frame: {params: {picture: ~}, layers: [{name: own, use: mark}, {name: given, use: $picture}]}\n"
-                     "mark: {area: [0, 0, 10, 10]}\n"},
+  load({{"kit.yaml",
+         "frame: {params: {picture: ~}, layers: [{name: own, use: mark}, {name: given, use: $picture}]}\n"
+         "mark: {area: [0, 0, 10, 10]}\n"},
         {"stage/A/a.yaml", "Card: {use: frame, with: {picture: mark}}\nmark: {area: [0, 0, 99, 99]}\n"}});
   const auto card = world->library().createClip("Card");
   EXPECT_EQ(card->clip("own").width(), 10);

@@ -46,7 +46,8 @@ class RuntimeTest : public testing::Test {
     return screen.argb(x, y);
   }
 
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tamrick-art-" + std::to_string(getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tamrick-art-" + std::to_string(getpid()));
   std::optional<runtime::Runtime> world;
   runtime::Lifetime life;
 };

@@ -22,6 +22,8 @@ double pixelsPerUnit(Session& session) {
 }  // namespace
 
 FrameStats::FrameStats(Session& session) : screen(session.picture(pixelsPerUnit(session))) {
+  // In play the first sight of a scene is drawn under its cover.
+  session.app().draw(screen);
   session.beforeFrame.connect(life, [this] { startMs = realMs(); });
   session.onFrame.connect(life, [this, &session] {
     session.app().draw(screen);

@@ -2,9 +2,11 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
+#include "runtime/Workers.h"
 #include "runtime/art/Sources.h"
 
 namespace runtime {
@@ -12,6 +14,7 @@ namespace runtime {
 namespace {
 
 constexpr RsvgRectangle VIEWPORT{-16384, -16384, 32768, 32768};
+constexpr double LARGE_DRAWING = 50'000;
 constexpr const char* EMPTY_DOCUMENT =
     R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
     R"(viewBox="-16384 -16384 32768 32768" stroke-linecap="round" stroke-linejoin="round"><style/><defs/></svg>)";
@@ -84,29 +87,55 @@ class Standalone {
   std::set<std::string> included;
 };
 
+/// A drawing as Cairo's own record of it. One thread at a time can play a record, so a large drawing, which all
+/// threads need at once, has one for each.
+class Records {
+ public:
+  Records(const Scope& scope, const std::string& text) {
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error), g_object_unref);
+    if (handle) record(*handle, &error);
+    if (error) {
+      const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
+      scope.fail(error->message);
+    }
+    cairo_recording_surface_ink_extents(copies.front().surface.get(), &ink.x, &ink.y, &ink.width, &ink.height);
+    if (ink.empty()) scope.fail("the drawing shows nothing");
+    while (ink.width * ink.height > LARGE_DRAWING && std::ssize(copies) < Workers::count()) record(*handle, nullptr);
+  }
+
+  void play(Canvas& canvas) {
+    const auto free = std::ranges::find_if(copies, [](Copy& copy) { return copy.busy.try_lock(); });
+    Copy& copy = free == copies.end() ? copies.front() : *free;
+    if (free == copies.end()) copy.busy.lock();
+    const std::lock_guard lock(copy.busy, std::adopt_lock);
+    cairo_set_source_surface(canvas.cairo(), copy.surface.get(), 0, 0);
+    cairo_paint(canvas.cairo());
+  }
+
+  Rect ink;
+
+ private:
+  struct Copy {
+    Surface surface = ownSurface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    std::mutex busy;
+  };
+
+  void record(RsvgHandle& handle, GError** error) {
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(copies.emplace_back().surface.get()),
+                                                                cairo_destroy);
+    rsvg_handle_render_document(&handle, cr.get(), &VIEWPORT, error);
+  }
+
+  std::list<Copy> copies;
+};
+
 }  // namespace
 
 ImagePtr svgImage(const Scope& scope, pugi::xml_node element, const Scope::Colors& colors) {
-  const std::string text = Standalone(scope, element, colors).text();
-  const Surface recording = ownSurface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
-  GError* error = nullptr;
-  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error), g_object_unref);
-  if (handle) {
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(recording.get()), cairo_destroy);
-    rsvg_handle_render_document(handle.get(), cr.get(), &VIEWPORT, &error);
-  }
-  if (error) {
-    const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
-    scope.fail(error->message);
-  }
-  Rect ink;
-  cairo_recording_surface_ink_extents(recording.get(), &ink.x, &ink.y, &ink.width, &ink.height);
-  if (ink.empty()) scope.fail("the drawing shows nothing");
-  return std::make_shared<Image>(ink, [recording](Canvas& canvas) {
-    cairo_set_source_surface(canvas.cairo(), recording.get(), 0, 0);
-    cairo_paint(canvas.cairo());
-  });
+  const auto records = std::make_shared<Records>(scope, Standalone(scope, element, colors).text());
+  return std::make_shared<Image>(records->ink, [records](Canvas& canvas) { records->play(canvas); });
 }
 
 }  // namespace runtime

@@ -58,6 +58,7 @@ bool Figure::shows(int anchor) const {
 void Figure::draw(Canvas& canvas, const DrawHeld& drawHeld) const {
   const Canvas::Saved saved(canvas);
   cairo_set_tolerance(canvas.cairo(), kCurveTolerance);
+  if (!canvas.oneOff) cairo_set_antialias(canvas.cairo(), CAIRO_ANTIALIAS_FAST);
   Brush brush(canvas);
   BodyPainter body(brush, skeleton, costume, back);
   const auto hold = [&](std::initializer_list<int> anchors) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace runtime {
+
+/// The threads that draw a frame, each a column of it. No game code runs meanwhile, so the display tree stands still.
+class Workers {
+ public:
+  /// How many draw at once, the calling thread included.
+  static int count();
+  /// Guards what display objects and images work out only when first drawn.
+  static std::recursive_mutex& lazyState();
+
+  Workers();
+  ~Workers();
+  /// Calls `work` once with each number below count(), and returns when all calls have.
+  void run(const std::function<void(int)>& work);
+
+ private:
+  void takeTurns(std::unique_lock<std::mutex>& lock);
+
+  std::mutex mutex;
+  std::condition_variable begun, ended;
+  const std::function<void(int)>* job = nullptr;
+  int waiting = 0, unfinished = 0;
+  bool closing = false;
+  std::vector<std::jthread> threads;
+};
+
+}  // namespace runtime
