@@ -191,3 +191,8 @@ Rect TextField::contentBounds(const Matrix& through) const {
 }
 
 }  // namespace runtime
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its configuration behind offsets, in which the leak checker sees no pointers.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+#endif

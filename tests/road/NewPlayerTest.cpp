@@ -34,13 +34,13 @@ TEST_F(NewPlayerTest, PlaysTheFirstThreeStagesAndFindsTheStickersAfterARestart) 
   EXPECT_EQ(summary(), "ending=CLEAR1 stickers=3");
   run("tap _nextBtn; tap _bookMC; idle; tap _fudebakoHitAreaMC; finish; tap _stageBtn; wait 40");
   EXPECT_TRUE(isShown("Max_VIDEO_AD")) << "three clears bring the first interstitial";
-  run("tap videoCancel");
+  run("tap videoClose");
   untilScene(SceneClass::SelectScene);
   seconds(8);
   EXPECT_EQ(state(3), Tables::STEP_CLEAR);
 
   restart();
-  run("tap _startHitAreaBtn; tap _stickerBtn");
+  run("tap _startHitAreaBtn; wait 120; tap _stickerBtn");
   untilScene(SceneClass::StickerScene);
   EXPECT_EQ(main().pro->getStickerGetMAX(), 3);
   run("tap _page1._stickerMC4; wait 20");

@@ -16,7 +16,7 @@ saved() { sqlite3 -readonly "$saves/tamrickDB.db" "select value from etc_data_ta
 
 # The same round of start button, eraser, OK, door and drag until it has worked, as the machine may be slow.
 for _ in $(seq 20); do
-  [ "$(saved isTutorial)" = 1 ] && break
+  [ "$(saved tutorial)" = 1 ] && break
   tap 320 960
   tap 190 640
   tap 320 756
@@ -26,5 +26,5 @@ done
 
 kill -TERM $game
 wait $game
-[ "$(saved isTutorial)" = 1 ]
-[[ $(saved stageStatArr) =~ ^[^,]*,[45], ]]
+[ "$(saved tutorial)" = 1 ]
+[[ $(saved stageStatArr | sed -n 2p) = [45] ]]

@@ -88,7 +88,13 @@ class PlayTest : public BonusTest {
 
 }  // namespace
 
+std::map<std::string, BonusPlayer::Strategy>& BonusPlays::all() {
+  static std::map<std::string, BonusPlayer::Strategy> known;
+  return known;
+}
+
 BonusPlays::BonusPlays(const std::string& tag, const BonusPlayer::Strategy& strategy, std::source_location place) {
+  all()[tag] = strategy;
   const auto add = [&](const std::string& name, const PlayTest::Body& body) {
     // GoogleTest takes the test over as a plain pointer.
     const auto make = [=]() -> BonusTest* { return std::make_unique<PlayTest>(tag, strategy, body).release(); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <source_location>
 
 #include "support/BonusPlayer.h"
@@ -35,4 +36,6 @@ class BonusTest : public GameTest {
 struct BonusPlays {
   BonusPlays(const std::string& tag, const BonusPlayer::Strategy& strategy,
              std::source_location place = std::source_location::current());
+  /// Every game's strategy, by tag.
+  static std::map<std::string, BonusPlayer::Strategy>& all();
 };

@@ -25,8 +25,14 @@ class RouteTest : public GameTest {
 
 }  // namespace
 
+std::map<std::string, std::vector<Route>>& Routes::all() {
+  static std::map<std::string, std::vector<Route>> known;
+  return known;
+}
+
 Routes::Routes(const std::string& tag, const std::vector<Route>& routes, std::source_location place) {
   for (const auto& route : routes) {
+    all()[tag].push_back(route);
     // GoogleTest takes the test over as a plain pointer.
     const auto make = [=]() -> GameTest* { return std::make_unique<RouteTest>(tag, route).release(); };
     testing::RegisterTest(("Routes_" + tag).c_str(), route.name.c_str(), nullptr, nullptr, place.file_name(),

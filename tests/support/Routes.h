@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -22,4 +23,6 @@ struct Route {
 struct Routes {
   Routes(const std::string& tag, const std::vector<Route>& routes,
          std::source_location place = std::source_location::current());
+  /// Every stage's routes, by tag.
+  static std::map<std::string, std::vector<Route>>& all();
 };
