@@ -1,5 +1,7 @@
 #include "runtime/Runtime.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <ranges>
@@ -183,6 +185,8 @@ void Runtime::draw(Canvas& canvas) {
     column.transform(matrix);
     top->draw(column);
   });
+  // The columns wrote behind Cairo's back, and it would go on treating a new target as empty.
+  cairo_surface_mark_dirty(target.surface().get());
   rasters->endFrame();
 }
 
