@@ -17,7 +17,7 @@ class BonusTest : public GameTest {
   void playUpTo(int goal, BonusPlayer::Strategy strategy, BonusPlayer::Skill skill = BonusPlayer::Skill::Perfect,
                 unsigned seed = 1);
   /// These wait for the offer. The first watches the video and runs to the end of the countdown.
-  void takeContinue() { run("tap ContinuePop._adBtn; tap videoReward; idle"); }
+  void takeContinue() { run("tap ContinuePop._adBtn; tap videoReward; until _startContMC SE_COUNT_DOWN; idle"); }
   void declineContinue() { run("tap ContinuePop._closeBtn; finish"); }
 
   const STAGE_BASE& stage();

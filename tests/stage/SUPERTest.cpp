@@ -1,0 +1,100 @@
+#include <set>
+
+#include "mc/BonusSuperMC.h"
+#include "support/BonusTest.h"
+
+namespace {
+
+constexpr int HERO_X = 464, FRAME_MS = 41, LEAD_FRAMES = 5;
+
+const BonusSuperMC& nearer(const runtime::Clip& one, const runtime::Clip& other) {
+  const bool first = one.x() < HERO_X && (other.x() >= HERO_X || one.x() > other.x());
+  return dynamic_cast<const BonusSuperMC&>(first ? one : other);
+}
+
+// Both obstacles are in view for a second or more before they arrive, which is time enough to choose.
+const BonusPlayer::Strategy dodging = [lastX = 0.0](BonusPlayer& player) mutable {
+  const BonusSuperMC& next = nearer(player.see("_obstacle1MC"), player.see("_obstacle2MC"));
+  const double speed = next.x() - std::exchange(lastX, next.x());
+  if (speed <= 0 || speed > 20 || !(next.hasBlock() || next.hasPoison())) return;
+  const double framesAway = (HERO_X - next.x()) / speed;
+  if (framesAway <= LEAD_FRAMES || framesAway > 2 * LEAD_FRAMES) return;
+  player.tap(next.hasBlock() ? "_downBtn" : "_jumpBtn", static_cast<int>((framesAway - LEAD_FRAMES) * FRAME_MS));
+};
+
+const BonusPlays plays("SUPER", dodging);
+
+class SUPERTest : public BonusTest {
+ protected:
+  BonusSuperMC& next() { return const_cast<BonusSuperMC&>(nearer(part("_obstacle1MC"), part("_obstacle2MC"))); }
+  int lives() { return isShown("_life1MC") + isShown("_life2MC") + isShown("_life3MC"); }
+  double speed() {
+    const BonusSuperMC& obstacle = next();
+    const double before = obstacle.x();
+    frames(1);
+    return obstacle.x() - before;
+  }
+  /// Lets the next obstacle arrive with that pattern, after those steps.
+  void meet(BonusSuperMC::Pattern pattern, const std::string& steps) {
+    BonusSuperMC& obstacle = next();
+    obstacle.setStat(pattern);
+    waitFor("its approach", [&] { return obstacle.x() >= HERO_X - 70; });
+    run(steps);
+    waitFor("its arrival", [&] { return obstacle.x() >= HERO_X; });
+  }
+};
+
+TEST_F(SUPERTest, JudgesEachPatternByThePose) {
+  using enum BonusSuperMC::Pattern;
+  const std::string jump = "tap _jumpBtn", duck = "tap _downBtn", keepOn = "wait 1";
+  const std::tuple<BonusSuperMC::Pattern, std::string, int> passes[]{{LIFE, jump, 3},
+                                                                     {BLOCK, duck, 3},
+                                                                     {DOKU, jump, 3},
+                                                                     {KINOKO, keepOn, 3},
+                                                                     {BLOCK, jump, 2},
+                                                                     {LIFE, keepOn, 2},
+                                                                     {DOKU, duck, 1},
+                                                                     {LIFE, jump, 2},
+                                                                     {BLOCK_AND_KINOKO, keepOn, 1},
+                                                                     {LIFE, jump, 2},
+                                                                     {DOKU_TWIN, duck + ";" + jump, 1}};
+  startPlay("SUPER");
+  for (const auto& [pattern, steps, left] : passes) {
+    meet(pattern, steps);
+    EXPECT_EQ(lives(), left) << pattern << " after " << steps;
+  }
+}
+
+TEST_F(SUPERTest, SecondsCountThroughAShockButNotAfterTheLastMiss) {
+  startPlay("SUPER");
+  meet(BonusSuperMC::BLOCK, "wait 1");
+  const int atShock = score();
+  EXPECT_EQ(speed(), 0);
+  run("tap _jumpBtn");
+  EXPECT_FALSE(isShown("_shJumpLifeMC"));
+  waitFor("the recovery", [&] { return isShown("_shWalkMC"); });
+  EXPECT_EQ(score(), atShock + 1);
+  meet(BonusSuperMC::BLOCK, "wait 1");
+  meet(BonusSuperMC::BLOCK, "wait 1");
+  const int atEnd = score();
+  takeContinue();
+  EXPECT_EQ(score(), atEnd);
+  EXPECT_EQ(lives(), 3);
+  EXPECT_FALSE(isShown("_shGameOver1MC"));
+}
+
+TEST_F(SUPERTest, SpeedsUpTwiceAndThenDealsNoMoreLives) {
+  startPlay("SUPER");
+  for (const auto& [seconds, expected] : {std::pair{14, 10}, {17, 15}, {29, 15}, {33, 20}}) {
+    playUpTo(seconds, dodging);
+    EXPECT_EQ(speed(), expected) << seconds;
+  }
+  std::set<int> dealt;
+  playUpTo(70, [&, play = dodging](BonusPlayer& player) {
+    dealt.insert(next().getStat());
+    play(player);
+  });
+  EXPECT_EQ(dealt, (std::set{1, 2, 3, 4, 5}));
+}
+
+}  // namespace
