@@ -1,3 +1,4 @@
+#include "support/GameTest.h"
 #include "support/Routes.h"
 
 namespace {
@@ -23,5 +24,25 @@ const Routes routes(
              STRIP + DRESS + DOOR,
          "ending=CLEAR1 stickers=2,4,5"},
     });
+
+using DatugokuTest = GameTest;
+
+TEST_F(DatugokuTest, ADroppedScrollDoesNotStrandThePlayerWithTheGuard) {
+  startInStage("DATUGOKU");
+  run(PENDULUM);
+  // A header button in the same frame takes the place of the camera's scroll.
+  const runtime::Point camera{470, 206}, soundButton{500, 50};
+  for (const auto point : {camera, soundButton}) {
+    press(point);
+    release(point);
+  }
+  run("wait 4; idle");
+  ASSERT_FALSE(isShown("_cameraHitAreaMC"));
+  ASSERT_TRUE(isShown("_tobiraHitAreaMC")) << "the view should have stayed on the cell";
+  run("tap 596,540; wait 20; idle");
+  ASSERT_FALSE(isShown("_tobiraHitAreaMC"));
+  run(BACK);
+  EXPECT_TRUE(isShown("_tobiraHitAreaMC"));
+}
 
 }  // namespace
