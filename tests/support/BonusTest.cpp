@@ -58,7 +58,8 @@ class PlayTest : public BonusTest {
   }
 
   void doNothing() {
-    startPlay(tag);
+    // Standing still is right for one passer-by in three, so about one seed in twenty, 1 among them, clears BAREBARE.
+    startPlay(tag, 2);
     declineContinue();
     EXPECT_EQ(summary(), "ending=BAD1 stickers=-");
   }
