@@ -1,0 +1,24 @@
+#include <string>
+
+#include "support/Routes.h"
+
+namespace {
+
+const std::string LETTER = "idle; tap _letterHitAreaMC; tap _letterHitAreaMC; idle; ";
+const std::string YEARS_LATER = LETTER + "drag 1 _firstAnimMC._shSwipeHitAreaMC; idle; ";
+const std::string FAMILY = "tap _familyHitAreaMC; idle; ";
+const std::string CLOUD = "tap _kumoHitAreaMC; idle; ";
+const std::string THE_END = "drag 2 _secondAnimMC._shSwipeHitAreaMC; tap _stageSelectBtn; finish";
+const std::string CLEARED = "ending=CLEAR1 stickers=1";
+
+const Routes routes("LONG", {
+                                {"Clear", YEARS_LATER + FAMILY + CLOUD + THE_END, CLEARED},
+                                {"UpToTheSparrowAndBackForTheFamily",
+                                 YEARS_LATER + CLOUD + "tap _suzumeHitAreaMC; " + FAMILY + THE_END, CLEARED},
+                                {"ItemsDroppedElsewhereComeBack",
+                                 LETTER + "drag 1 100,500; wait 20; drag 1 _firstAnimMC._shSwipeHitAreaMC; idle; " +
+                                     FAMILY + "drag 2 400,600; wait 20; " + CLOUD + THE_END,
+                                 CLEARED},
+                            });
+
+}  // namespace
