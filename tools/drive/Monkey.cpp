@@ -13,6 +13,8 @@ namespace {
 
 // Out of a hundred moves; the rest are waits.
 constexpr int AIMED_TAPS = 40, BLIND_TAPS = 20, ITEM_DRAGS = 15, BLIND_DRAGS = 8, PAUSES = 2;
+// Out of a hundred taps on a way out of the stage. With more, a run would see little of the stage it began in.
+constexpr int DEPARTURES = 2;
 constexpr int LONGEST_WAIT_FRAMES = 24, LONGEST_DRAG_FRAMES = 8, LONGEST_HOLD_FRAMES = 3;
 constexpr int LONGEST_PAUSE_MS = 5000;
 
@@ -50,6 +52,12 @@ void Monkey::pass(int frameCount) {
   framesLeft -= count;
 }
 
+bool Monkey::leavesStage(Point point) const {
+  const auto* target = session.world().targetAt(point);
+  const std::string path = target ? target->path() : "";
+  return path.find("_stageBtn") != std::string::npos || path.find("_nextBtn") != std::string::npos;
+}
+
 Point Monkey::anywhere() {
   const auto& area = session.world().visibleArea();
   return {area.x + random.next() * area.width, area.y + random.next() * area.height};
@@ -66,6 +74,7 @@ Point Monkey::onSomething(const std::string& namePrefix) {
 }
 
 void Monkey::tap(Point point) {
+  if (leavesStage(point) && below(100) >= DEPARTURES) return;
   session.press(point);
   pass(below(LONGEST_HOLD_FRAMES));
   session.release(point);

@@ -15,6 +15,7 @@ class Monkey {
  private:
   int below(int limit) { return static_cast<int>(random.next() * limit); }
   void pass(int frameCount);
+  bool leavesStage(runtime::Point point) const;
   runtime::Point anywhere();
   runtime::Point onSomething(const std::string& namePrefix = "");
   void tap(runtime::Point point);
