@@ -13,8 +13,13 @@ namespace {
 
 // Out of a hundred moves; the rest are waits.
 constexpr int AIMED_TAPS = 40, BLIND_TAPS = 20, ITEM_DRAGS = 15, BLIND_DRAGS = 8, PAUSES = 2;
-// Out of a hundred taps on a way out of the stage. With more, a run would see little of the stage it began in.
-constexpr int DEPARTURES = 2;
+// Out of a hundred taps on these, so many are made. With more, a run would see little of the stage it began in.
+constexpr struct {
+  const char* button;
+  int share;
+} DETOURS[] = {{"_stageBtn", 2},   {"_nextBtn", 2},   {"_menuBtn", 10},
+               {"_cameraBtn", 10}, {"_shareBtn", 10}, {"_hintBtn", 20}};
+constexpr int AIMING_TRIES = 16, ITEM_ABOVE_FINGER = 50;
 constexpr int LONGEST_WAIT_FRAMES = 24, LONGEST_DRAG_FRAMES = 8, LONGEST_HOLD_FRAMES = 3;
 constexpr int LONGEST_PAUSE_MS = 5000;
 
@@ -33,7 +38,7 @@ void Monkey::play(int frameCount) {
       tap(anywhere());
     } else if (rolled(ITEM_DRAGS)) {
       const Point slot = onSomething("_itemMC");
-      drag(slot, onSomething());
+      drag(slot, onDropZone());
     } else if (rolled(BLIND_DRAGS)) {
       const Point from = anywhere();
       drag(from, anywhere());
@@ -52,10 +57,22 @@ void Monkey::pass(int frameCount) {
   framesLeft -= count;
 }
 
-bool Monkey::leavesStage(Point point) const {
+bool Monkey::holdsBack(Point point) {
   const auto* target = session.world().targetAt(point);
   const std::string path = target ? target->path() : "";
-  return path.find("_stageBtn") != std::string::npos || path.find("_nextBtn") != std::string::npos;
+  return std::ranges::any_of(DETOURS, [&](const auto& detour) {
+    return path.find(detour.button) != std::string::npos && below(100) >= detour.share;
+  });
+}
+
+Point Monkey::onDropZone() {
+  std::vector<Point> places;
+  visitTree(session.world().root(), [&](const runtime::DisplayObject& object) {
+    const bool zone = object.name().find("Hit") != std::string::npos || object.name().find("Swip") != std::string::npos;
+    const auto area = zone ? object.stageBounds().intersected(session.world().visibleArea()) : runtime::Rect{};
+    if (!area.empty()) places.push_back(area.centre() + Point{0, ITEM_ABOVE_FINGER});
+  });
+  return places.empty() ? anywhere() : places[below(places.size())];
 }
 
 Point Monkey::anywhere() {
@@ -68,13 +85,18 @@ Point Monkey::onSomething(const std::string& namePrefix) {
   visitTree(session.world().root(), [&](const runtime::DisplayObject& object) {
     if (!object.name().empty() && object.name().starts_with(namePrefix) && object.shown()) things.push_back(&object);
   });
-  if (things.empty()) return anywhere();
-  const auto area = things[below(things.size())]->stageBounds().intersected(session.world().visibleArea());
-  return area.empty() ? anywhere() : area.centre();
+  // Most of what is shown lies under something else, or is scenery.
+  for (int tries = 0; tries < AIMING_TRIES && !things.empty(); ++tries) {
+    const auto& thing = *things[below(things.size())];
+    const Point middle = thing.stageBounds().centre();
+    const auto* target = session.world().targetAt(middle);
+    if (target && (target == &thing || target->parent() == &thing)) return middle;
+  }
+  return anywhere();
 }
 
 void Monkey::tap(Point point) {
-  if (leavesStage(point) && below(100) >= DEPARTURES) return;
+  if (holdsBack(point)) return;
   session.press(point);
   pass(below(LONGEST_HOLD_FRAMES));
   session.release(point);

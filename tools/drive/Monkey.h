@@ -15,7 +15,8 @@ class Monkey {
  private:
   int below(int limit) { return static_cast<int>(random.next() * limit); }
   void pass(int frameCount);
-  bool leavesStage(runtime::Point point) const;
+  bool holdsBack(runtime::Point point);
+  runtime::Point onDropZone();
   runtime::Point anywhere();
   runtime::Point onSomething(const std::string& namePrefix = "");
   void tap(runtime::Point point);
