@@ -29,6 +29,8 @@ const Routes routes(
         {"Medium", knockOut(2) + closeZoom + fit(3), "ending=BAD8 stickers=5"},
         {"Clear", knockOut(3) + closeZoom + fit(4), "ending=CLEAR1 stickers=6"},
         {"TheMalletStrikesAboveItself", "idle; drag 1 _darumaSwipeHitArea3MC -20; finish", "ending=BAD2 stickers=3"},
+        {"TheBlockUnderTheMalletIsStruck", openZoom + "drag 1 320,718; idle; " + closeZoom + fit(4),
+         "ending=CLEAR1 stickers=6"},
         {"APartIsRefusedInTheZoomAndOffTheLogo",
          knockOut(3) + "drag 4 _clearSwipeHitAreaMC; " + closeZoom + "drag 4 _darumaSwipeHitArea5MC; " + fit(4),
          "ending=CLEAR1 stickers=6"},
