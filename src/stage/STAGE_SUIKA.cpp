@@ -60,6 +60,7 @@ class STAGE_SUIKA : public STAGE_BASE {
   Clip& ballWareKushiMC = waiting("_ballWareKushiMC");
   Clip& kaniMC = holder("_kaniMC");
   Clip& hibiMC = standing("_hibiMC");
+  Clip& yokyaMC = picture("_yokyaMC");
   Clip& coinMC = picture("_coinMC");
   Clip& hitodeMC = hidden(picture("_hitodeMC"));
   Clip& kakudaiPopMC = holder("_kakudaiPopMC");
@@ -209,6 +210,7 @@ class STAGE_SUIKA : public STAGE_BASE {
 
   void offerSkewer() {
     yokyaHitAreaMC.show();
+    mcStop(yokyaMC, 2);
     checkFooterUp();
     changeAnimStat(STEP_TAIKI);
   }
