@@ -221,6 +221,11 @@ void STAGE_BASE::beginWait(int step) {
   changeAnimStat(step);
 }
 
+void STAGE_BASE::backToIdle() {
+  moveBtnVisible(true);
+  changeAnimStat(idleStep);
+}
+
 void STAGE_BASE::getItem(int itemNo) {
   ITEM_GET_ARR.at(itemNo) = true;
   getItemNo = itemNo;

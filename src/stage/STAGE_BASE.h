@@ -142,6 +142,8 @@ class STAGE_BASE : public runtime::Clip {
   void changeAnimStat(int step);
   /// Changes the step and starts `delayCnt` from 0.
   void beginWait(int step);
+  /// Shows the arrows again and returns to the idle step.
+  void backToIdle();
 
   // Items.
   void getItem(int itemNo);

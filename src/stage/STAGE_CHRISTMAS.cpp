@@ -157,11 +157,6 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
 
   Clip& shChickenTap() { return sweaterFlg == SWEATER_ON ? shChickenTap2MC : shChickenTap1MC; }
 
-  void backToIdle() {
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
-  }
-
   void followScroll() {
     if (tileNowNo == ROOM) {
       changeAnimStat(STEP_MOVE);

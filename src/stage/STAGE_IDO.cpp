@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "ButtonManager.h"
 #include "Main.h"
 #include "lib/Tutility.h"
@@ -49,6 +51,7 @@ class STAGE_IDO : public STAGE_BASE {
 
   Pose shFlg = WALKING;
   bool clearJunbiFlg = false;
+  int passedFrame = 0;
 
   Clip& actsOnPress(std::string_view path, int code) {
     Clip& found = clip(path);
@@ -69,7 +72,9 @@ class STAGE_IDO : public STAGE_BASE {
       rewind({yokyaUpMC});
       start({yokyaWalkMC});
     }
-    if (badEndNo == 0) passCorridor(haikeiMC.currentLabel());
+    // A frame comes round again after a popup, and must not be judged twice: he may have landed in between.
+    const bool isNewFrame = std::exchange(passedFrame, haikeiMC.currentFrame()) != haikeiMC.currentFrame();
+    if (badEndNo == 0 && isNewFrame) passCorridor(haikeiMC.currentLabel());
     switch (animStat) {
       case STEP_SH_UP:
         if (reached(shUpMC, "UP_END")) land();

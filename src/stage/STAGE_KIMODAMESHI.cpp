@@ -178,11 +178,6 @@ class STAGE_KIMODAMESHI : public STAGE_BASE {
     skipToEnd(meganeOpMC);
   }
 
-  void backToIdle() {
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
-  }
-
   void changeYokyaStat(YokyaStep step) {
     dismiss({*windowViews[yokyaStep - 1], *zoomViews[yokyaStep - 1]});
     yokyaStep = step;

@@ -210,11 +210,6 @@ class STAGE_MOTHER : public STAGE_BASE {
     changeAnimStat(step);
   }
 
-  void backToIdle() {
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
-  }
-
   void openLocker() {
     handleFlg = true;
     getabakoRightMC.hide();

@@ -219,11 +219,6 @@ class STAGE_PEACH : public STAGE_BASE {
     if (reached(clip, "RESULT_START")) gotoResult(tag);
   }
 
-  void backToIdle() {
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
-  }
-
   void searchPlants() {
     if (kusaFlg) {
       mcStop(kusaMC, 3);

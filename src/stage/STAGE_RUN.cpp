@@ -184,7 +184,7 @@ class STAGE_RUN : public STAGE_BASE {
 
   bool dropped(const ItemMC& item) override {
     if (tileMoveFlg > 0) return false;
-    const int itemNo = item.itemTag.back() - '0';
+    const int itemNo = item.itemNo();
     if (lands(item, shSwipeHitAreaMC)) {
       giveHero(itemNo);
     } else if (itemNo == ITEM_NO_PIKOHAN && moguraStep > 0 && lands(item, activeHole().zone)) {
@@ -216,9 +216,7 @@ class STAGE_RUN : public STAGE_BASE {
   }
 
   void callBackItemGet(int itemNo) override {
-    if (itemNo != ITEM_NO_ROLLER) return;
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
+    if (itemNo == ITEM_NO_ROLLER) backToIdle();
   }
 
   void moveTileEnd() override {
@@ -246,16 +244,14 @@ class STAGE_RUN : public STAGE_BASE {
 
   void endOpening() {
     lineUp();
-    moveBtnVisible(true);
     startBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
+    backToIdle();
     soundControler("SE_RUN_STOP");
   }
 
   void backToPlayer() {
     checkFooterUp();
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
+    backToIdle();
   }
 
   void lureFirstMole() {

@@ -155,11 +155,6 @@ class STAGE_TRAIN : public STAGE_BASE {
     if (!isIdle()) moveBtnVisible(false);
   }
 
-  void backToIdle() {
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
-  }
-
   void shift(const Movable& thing, const std::string& cue) {
     thing.area.hide();
     start({thing.art});
