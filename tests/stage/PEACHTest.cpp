@@ -12,6 +12,9 @@ static const Routes routes(
     {
         {"Unseen", "idle; tap _shHitAreaMC; finish", "ending=BAD1 stickers=1"},
         {"UnseenInTheBigPeach", BIG_PEACH + SET_OFF, "ending=BAD6 stickers=1"},
+        {"ARetrySkipsTheOpening",
+         "idle; tap _shHitAreaMC; finish; tap _retryBtn; tap _meganeHitAreaMC; idle; tap _shHitAreaMC; finish",
+         "ending=BAD2 stickers=2"},
         {"Monster", GLASSES + "tap _shHitAreaMC; finish", "ending=BAD2 stickers=2"},
         {"Dam", MALLET + "drag 2 _shHitAreaMC; finish", "ending=BAD3 stickers=3"},
         {"DamSeenThroughGlasses", GLASSES + MALLET + "drag 2 _shHitAreaMC; finish", "ending=BAD3 stickers=3"},
