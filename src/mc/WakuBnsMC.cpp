@@ -13,10 +13,14 @@ void WakuBnsMC::changeStage(int row) {
   WakuBaseMC::changeStage(row);
   if (!getUseFlg()) return;
   _stageNoMC.hide();
-  const int bonusNo = Tables::getDispBonusStageNo(row);
+  showScore(row);
+}
+
+void WakuBnsMC::showPictures() {
+  WakuBaseMC::showPictures();
+  const int bonusNo = Tables::getDispBonusStageNo(getStageNo());
   showPicture(_haikeiMC.clip("_unselectedMC"), main.bitmapDataMaster->getBnsUnselectedBmp(bonusNo));
   showPicture(_haikeiMC.clip("_selectedMC"), main.bitmapDataMaster->getBnsSelectedBmp(bonusNo));
-  showScore(row);
 }
 
 void WakuBnsMC::showScore(int row) {

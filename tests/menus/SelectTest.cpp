@@ -130,6 +130,12 @@ TEST_F(SelectTest, AnUndecidedPlayerIsAskedForAReviewOnceMore) {
   EXPECT_FALSE(isShown("_questionMC"));
 }
 
+TEST_F(SelectTest, APageReachedByAJumpSlidesInWithItsPictures) {
+  enterSelect({});
+  tap("_footerMC._pageMC7");
+  EXPECT_FALSE(clip("_page7._stageMC5._stageTitleMC").localBounds().empty());
+}
+
 TEST_F(SelectTest, HeaderButtons) {
   enterSelect({});
   run("tap _seriesBtn; wait 10; tap _takoBtn; tap YelmoraPop._closeBtn; tap _soundBtn");
@@ -152,8 +158,8 @@ TEST_F(SelectTest, RandomTapsLeaveOnePageAtRest) {
   seconds(2);
   std::vector<double> shownAt;
   for (int no = 1; no <= Pro::getPageMax(); ++no) {
-    const auto& page = object("_page" + std::to_string(no));
-    if (page.shown() && page.tapsEnabled()) shownAt.push_back(page.x());
+    const auto page = find("_page" + std::to_string(no));
+    if (page && page->shown() && page->tapsEnabled()) shownAt.push_back(page->x());
   }
   EXPECT_EQ(shownAt, std::vector<double>{320});
 }
