@@ -1,0 +1,30 @@
+#include "support/Routes.h"
+
+namespace {
+
+const std::string basket = "tap _basketGoalTobibakoHitAreaMC; idle; ";
+const std::string mat = "tap _matTobibakoHitAreaMC; idle; ";
+const std::string curtain = "tap _cartainHitAreaMC; idle; tap _cartainTobibakoHitAreaMC; idle; ";
+const std::string bell = "tap _bellHitAreaMC; ";
+const std::string teacher = "tap _teacherTobibakoHitAreaMC; idle; ";
+const std::string stackThree =
+    "drag 1 _tobibako10SwipeHitAreaMC; drag 1 _tobibako15SwipeHitAreaMC; drag 1 _tobibako20SwipeHitAreaMC; ";
+const std::string jump = "tap _startBtn; finish";
+const std::string stackAndJump = stackThree + "drag 1 _tobibako25SwipeHitAreaMC; " + jump;
+const std::string crashed = "ending=BAD1 stickers=1", cleared = "ending=CLEAR1 stickers=2";
+
+const Routes routes(
+    "TOBIBAKO",
+    {
+        {"Crash", "tap _tobiraHitAreaMC; " + jump, crashed},
+        {"ThreeSectionsAreTooFew", basket + mat + curtain + stackThree + jump, crashed},
+        {"Clear", basket + mat + curtain + bell + teacher + stackAndJump, cleared},
+        {"TheTeacherComesEveryTime",
+         bell + "idle; " + bell + teacher + bell + "idle; " + mat + curtain + basket + stackAndJump, cleared},
+        {"TheCurtainWaitsForTheTeacher",
+         bell + "tap _cartainHitAreaMC; " + teacher + mat + curtain + basket + stackAndJump, cleared},
+        {"StartIsRefusedDuringASlide",
+         mat + curtain + bell + teacher + "tap _leftBtn; wait 4; tap 514,850; idle; " + basket + stackAndJump, cleared},
+    });
+
+}  // namespace
