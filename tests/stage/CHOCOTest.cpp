@@ -1,0 +1,23 @@
+#include "support/Routes.h"
+
+static const std::string chase =
+    "tap _window3HitAreaMC; idle; tap _window4HitAreaMC; idle; tap _window2HitAreaMC; idle; ";
+static const std::string trap = "drag 1 _keshiSwipeHitAreaMC; tap _tobiraHitAreaMC; idle; ";
+static const std::string glassesOn =
+    "tap _phoneHitAreaMC; tap _meganeHitAreaMC; tap _phoneKakudaiMC._closeBtn; idle; drag 2 _girlSwipeHitAreaMC; ";
+static const std::string pull = "tap _hairHitAreaMC; ";
+
+static const Routes routes(
+    "CHOCO",
+    {
+        {"Chocolate", "tap _chocoHitAreaMC; finish", "ending=BAD1 stickers=1"},
+        {"ChocolateWithoutTheWig", pull + pull + "idle; tap _chocoHitAreaMC; finish", "ending=BAD1 stickers=1,3"},
+        {"GlassesFirst", chase + trap + glassesOn + pull + pull + "finish", "ending=CLEAR1 stickers=2,4"},
+        {"WigFirst", pull + pull + "idle; " + chase + trap + glassesOn + "finish", "ending=CLEAR1 stickers=3,4"},
+        {"GlassesUnderACrookedWig", pull + chase + trap + glassesOn + pull + "finish", "ending=CLEAR1 stickers=4"},
+        {"TheChaseStartsOverWithoutTheEraser",
+         "drag 1 _keshiSwipeHitAreaMC; idle; tap _window1HitAreaMC; " + chase + "tap _tobiraHitAreaMC; idle; " + chase +
+             "tap _tobiraHitAreaMC; idle; " + chase + trap + "tap _phoneHitAreaMC; tap _phoneKakudaiMC._closeBtn; " +
+             glassesOn + "tap _chocoHitAreaMC; finish",
+         "ending=BAD1 stickers=1,2"},
+    });
