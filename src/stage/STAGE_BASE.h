@@ -67,6 +67,7 @@ class STAGE_BASE : public runtime::Clip {
   void onActivate();
   virtual void _remove();
 
+  int itemCount() const { return static_cast<int>(ITEM_GET_ARR.size()) - 1; }
   /// Whether the stage waits for the player.
   virtual bool isIdle() const { return animStat == idleStep; }
 

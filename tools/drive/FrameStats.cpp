@@ -31,14 +31,17 @@ FrameStats::FrameStats(Session& session) : screen(session.picture(pixelsPerUnit(
   });
 }
 
-std::string FrameStats::report() const {
+double FrameStats::percentile(int rank) const {
   auto sorted = frameMs;
   std::ranges::sort(sorted);
-  const auto percentile = [&](size_t rank) { return sorted.empty() ? 0 : sorted[(sorted.size() - 1) * rank / 100]; };
+  return sorted.empty() ? 0 : sorted[(sorted.size() - 1) * rank / 100];
+}
+
+std::string FrameStats::report() const {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::ostringstream line;
-  line << std::fixed << std::setprecision(2) << "frames=" << sorted.size() << " median_ms=" << percentile(50)
+  line << std::fixed << std::setprecision(2) << "frames=" << frameMs.size() << " median_ms=" << percentile(50)
        << " p99_ms=" << percentile(99) << " max_ms=" << percentile(100) << " rss_mb=" << usage.ru_maxrss / 1024;
   return line.str();
 }

@@ -1,0 +1,127 @@
+// Measures the game on this machine, and prints the tables of docs/speed.md.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "Main.h"
+#include "Tables.h"
+#include "drive/FrameStats.h"
+#include "stage/STAGE_BASE.h"
+#include "support/Tourist.h"
+
+namespace {
+
+constexpr platform::PixelSize SMALL{640, 1120}, LARGE{1080, 1890};
+
+class Subject : public Tourist {
+ public:
+  explicit Subject(platform::PixelSize screen = SMALL) {
+    if (screen.width == SMALL.width) return;
+    machine.setOs(platform::Os::Android);
+    machine.setScreen(screen);
+  }
+  void TestBody() override {}
+};
+
+double millisecondsFor(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+long residentMb() {
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+void printTimes(const drive::FrameStats& stats) {
+  std::printf(" %.1f | %.1f | %.0f |", stats.percentile(50), stats.percentile(99), stats.percentile(100));
+}
+
+void measureStart() {
+  Subject subject;
+  std::printf("Start to first drawn frame: %.0f ms\n\n", millisecondsFor([&] {
+    subject.start();
+    subject.frames(1);
+    subject.picture();
+  }));
+}
+
+void measureCrowd() {
+  std::printf("| (a furnished room, eight moving people) | |");
+  for (const auto screen : {SMALL, LARGE}) {
+    Subject subject(screen);
+    subject.start();
+    subject.main().hide();
+    subject.world().root().add<runtime::Clip>(subject.world().library().timeline("busyClassroom"));
+    const drive::FrameStats stats(subject);
+    subject.frames(600);
+    printTimes(stats);
+  }
+  std::puts("");
+}
+
+void measureStage(const std::string& tag, int row) {
+  {
+    Subject subject;
+    subject.startInScene(SceneClass::TitleScene);
+    std::printf("| %s | %.0f |", tag.c_str(), millisecondsFor([&] { STAGE_BASE::create(tag); }));
+  }
+  for (const auto screen : {SMALL, LARGE}) {
+    Subject subject(screen);
+    const bool bonus = BonusPlays::all().contains(tag);
+    if (!bonus) subject.machine.setSeed(Tourist::clearRoute(tag).seed);
+    subject.startInStage(tag);
+    const drive::FrameStats stats(subject);
+    bonus ? subject.earnTrophy(tag, row) : subject.run(Tourist::clearRoute(tag).steps);
+    printTimes(stats);
+  }
+  std::puts("");
+  std::fflush(stdout);
+}
+
+void measureMemory() {
+  Subject subject;
+  const runtime::Pixels screen = (subject.start(), subject.picture());
+  const platform::Lifetime drawing;
+  subject.onFrame.connect(drawing, [&] {
+    if (subject.frameCount() % 24 < 2) subject.app().draw(screen);
+  });
+  subject.playEverything();
+  std::printf("Resident memory after a whole play-through: %ld MB\nAfter further scene switches:", residentMb());
+  for (int switches = 2; switches <= 300; switches += 2) {
+    subject.enterRow(1 + switches / 2 % 5);
+    subject.run("tap _menuBtn; tap MenuPop._stageBtn");
+    subject.settleOnSelect();
+    if (switches % 100 == 0) std::printf(" %d: %ld MB;", switches, residentMb());
+  }
+  std::puts("\n");
+}
+
+}  // namespace
+
+/// With tags as arguments, measures just those stages.
+int main(int argc, char** argv) try {
+  const std::vector<std::string> wanted(argv + 1, argv + argc);
+  measureStart();
+  if (wanted.empty()) measureMemory();
+  std::puts("| Stage | Load | 640 x 1120: median | p99 | worst | 1080 x 1890: median | p99 | worst |\n|---|---|---|---|---|---|---|---|");
+  measureCrowd();
+  std::vector<std::string> tags;
+  {
+    Subject subject;
+    subject.start();
+    Tables& tables = *subject.main()._tables;
+    for (int row = 1; row <= tables.getStageNum(); ++row) tags.push_back(tables.getStageTag(row));
+  }
+  for (int row = 1; const std::string& tag : tags) {
+    if (wanted.empty() || std::ranges::count(wanted, tag)) measureStage(tag, row);
+    ++row;
+  }
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "%s\n", error.what());
+  return 1;
+}

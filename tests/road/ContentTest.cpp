@@ -1,0 +1,113 @@
+#include <glib.h>
+
+#include <set>
+
+#include "Main.h"
+#include "Tables.h"
+#include "lib/Pro.h"
+#include "lib/SoundMaster.h"
+#include "runtime/art/Timeline.h"
+#include "stage/STAGE_BASE.h"
+#include "support/GameTest.h"
+#include "support/Routes.h"
+
+using namespace runtime;
+using std::to_string;
+
+namespace {
+
+class ContentTest : public GameTest {
+ protected:
+  ContentTest() { startInScene(SceneClass::TitleScene); }
+
+  Tables& tables() { return *main()._tables; }
+  Library& library() { return world().library(); }
+
+  void expectOwnPicture(const std::string& name, const Image& image) {
+    const Pixels pixels = image.render(0.25);
+    const std::string bytes(reinterpret_cast<const char*>(pixels.data()), pixels.stride() * pixels.height());
+    EXPECT_NE(bytes.find_first_not_of('\0'), std::string::npos) << name << " is blank";
+    const auto [first, isNew] = pictures.emplace(bytes, name);
+    EXPECT_TRUE(isNew) << name << " is a copy of " << first->second;
+  }
+
+  void expectImage(const std::string& name) {
+    const auto image = library().createImage(name);
+    ASSERT_TRUE(image) << name;
+    expectOwnPicture(name, *image);
+  }
+
+  void expectResultPicture(const std::string& tag, const std::string& ending) {
+    const std::string name = (ending == "CLEAR1" ? "ClearMC_" : "BadMC_") + tag + "_" + ending.back();
+    const auto clip = library().createClip(name);
+    ASSERT_TRUE(clip) << name;
+    EXPECT_TRUE(ending == "CLEAR1" || clip->find("_titleMC")) << name;
+    expectOwnPicture(name, *world().snapshot(clip->clip("_pictureMC"), {-280, -280, 560, 560}, 0.25));
+  }
+
+  static void expectText(const std::string& text, int shortest, int longest) {
+    const int length = g_utf8_strlen(text.c_str(), -1);
+    EXPECT_TRUE(length >= shortest && length <= longest && text != "未定") << text;
+    EXPECT_TRUE(TextField::fontCovers(text)) << text;
+  }
+
+  void inspect(const Timeline& timeline) {
+    for (const auto& [frame, label] : timeline.labels) {
+      const bool known = SoundMaster::inCatalogue(label) || SoundMaster::inCatalogue(label.substr(0, label.rfind('_')));
+      // This one is a step's cue, whatever its name says.
+      EXPECT_TRUE(!label.starts_with("SE_") || known || label == "SE_MOVE_END") << timeline.place << ": " << label;
+    }
+    for (const Layer& layer : timeline.layers) {
+      if (layer.timeline()) inspect(*layer.timeline());
+      const auto* text = std::get_if<Layer::Text>(&layer.content);
+      if (text && texts.insert(text->text).second) {
+        EXPECT_TRUE(TextField::fontCovers(text->text)) << timeline.place << ": " << text->text;
+      }
+    }
+  }
+
+  std::map<std::string, std::string> pictures;
+  std::set<std::string> texts;
+};
+
+TEST_F(ContentTest, EverySymbolLoadsAndItsSoundsAndGlyphsExist) {
+  for (const std::string& name : library().symbolNames()) EXPECT_NO_THROW(inspect(*library().timeline(name))) << name;
+}
+
+TEST_F(ContentTest, EveryRowHasPicturesOfItsOwn) {
+  for (int row = 1; row <= tables().getStageNum(); ++row) {
+    const std::string tag = tables().getStageTag(row);
+    const bool bonus = tables().getStageIsBonus(row), finale = row == tables().getStageNum();
+    for (const char* kind : {"TITLE_BMP_", "STAGE_BMP_", "STAGE_GREY_BMP_"}) expectImage(kind + tag);
+    if (tables().getIsClearBmp(row)) expectImage("STAGE_BMP_" + tag + "_2");
+    for (int i = 1; i <= tables().getStickerNum(row); ++i) expectImage("STICKER_BMP_" + tag + "_" + to_string(i));
+    const auto stage = STAGE_BASE::create(tag);
+    ASSERT_TRUE(stage) << tag;
+    for (int i = 1; i <= stage->itemCount(); ++i) expectImage("ITEM_BMP_" + tag + "_" + to_string(i));
+    if (finale) continue;
+    expectImage("CUTIN_STAGE_NAME_" + tag);
+    expectImage(bonus ? "CUTIN_STAGE_BONUS_NO_" + to_string(row / 6) : "CUTIN_STAGE_NO_" + to_string(row - row / 6));
+    EXPECT_TRUE(!bonus || library().createImage("STAGE_GREY_BMP_" + tag + "_2")) << tag;
+    std::set<std::string> endings{"CLEAR1"};
+    if (bonus) endings.insert("BAD1");
+    for (const Route& route : Routes::all()[tag]) {
+      if (route.expected.starts_with("ending=BAD")) endings.insert(route.expected.substr(route.expected.find('B'), 4));
+    }
+    for (const std::string& ending : endings) expectResultPicture(tag, ending);
+  }
+}
+
+TEST_F(ContentTest, EveryHintAndStickerHasItsTexts) {
+  for (int row = 1; row <= tables().getStageNum(); ++row) {
+    SCOPED_TRACE(tables().getStageTag(row));
+    expectText(tables().getStageName(row), 2, 16);
+    for (int i = 1; i <= tables().getHintNum(row); ++i) expectText(tables().getHintContent(row, i), 8, 47);
+  }
+  for (int no = 1; no <= tables().getStickerMax(); ++no) {
+    SCOPED_TRACE(main().pro->getStickerTag(no));
+    expectText(tables().getStickerName(no), 2, 12);
+    expectText(tables().getStickerHint(no), 4, 60);
+  }
+}
+
+}  // namespace
