@@ -11,7 +11,8 @@ namespace runtime {
 
 namespace {
 
-constexpr const char* FONT_FAMILY = "M PLUS 2";
+// The second supplies the few signs that the first lacks.
+constexpr const char *FONT_FAMILY = "M PLUS 2", *SPARE_FAMILY = "VL Gothic";
 constexpr double MIDDLE_TO_BASELINE = 0.37, SMALLEST_SIZE = 8, SHRINK_STEP = 0.95;
 
 template <typename T>
@@ -21,6 +22,21 @@ using GObjectPtr = std::unique_ptr<T, decltype(&g_object_unref)>;
 PangoFontMap* fonts() {
   static const GObjectPtr<PangoFontMap> shared(pango_cairo_font_map_new(), g_object_unref);
   return shared.get();
+}
+
+/// Valid UTF-8 in which full-width letters and digits and the wave dash have the forms that our font has.
+std::string inOurForms(const std::string& text) {
+  constexpr gunichar WIDE_OFFSET = U'Ａ' - U'A';
+  const std::unique_ptr<gchar, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
+  std::string result;
+  for (const char* at = valid.get(); *at; at = g_utf8_next_char(at)) {
+    gunichar character = g_utf8_get_char(at);
+    if (character >= U'０' && character <= U'ｚ' && g_ascii_isalnum(character - WIDE_OFFSET)) character -= WIDE_OFFSET;
+    if (character == U'～') character = U'〜';
+    char bytes[6];
+    result.append(bytes, g_unichar_to_utf8(character, bytes));
+  }
+  return result;
 }
 
 class Paragraph {
@@ -33,13 +49,12 @@ class Paragraph {
     pango_cairo_context_set_font_options(context.get(), options.get());
     pango_context_set_round_glyph_positions(context.get(), false);
     pango_context_set_language(context.get(), pango_language_from_string("ja"));
-    const std::unique_ptr<gchar, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
-    pango_layout_set_text(layout.get(), valid.get(), -1);
+    pango_layout_set_text(layout.get(), inOurForms(text).c_str(), -1);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     // One size of font serves all sizes of text, which saves loading it again for each.
     const std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(
         pango_font_description_new(), pango_font_description_free);
-    pango_font_description_set_family(font.get(), FONT_FAMILY);
+    pango_font_description_set_family(font.get(), (std::string(FONT_FAMILY) + "," + SPARE_FAMILY).c_str());
     pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style.weight));
     pango_font_description_set_absolute_size(font.get(), EM * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font.get());
@@ -70,12 +85,19 @@ class Paragraph {
     return {cairo_copy_path(pen.get()), cairo_path_destroy};
   }
 
-  bool inOurFont() const {
-    const GObjectPtr<PangoFont> font(
-        pango_context_load_font(context.get(), pango_layout_get_font_description(layout.get())), g_object_unref);
+  bool inOurFonts() const {
+    const GObjectPtr<PangoFontset> candidates(
+        pango_context_load_fontset(context.get(), pango_layout_get_font_description(layout.get()),
+                                   pango_context_get_language(context.get())),
+        g_object_unref);
     for (const char* at = pango_layout_get_text(layout.get()); *at; at = g_utf8_next_char(at)) {
       const gunichar character = g_utf8_get_char(at);
-      if (!g_unichar_isspace(character) && !pango_font_has_char(font.get(), character)) return false;
+      if (g_unichar_isspace(character)) continue;
+      const GObjectPtr<PangoFont> font(pango_fontset_get_font(candidates.get(), character), g_object_unref);
+      const std::string family =
+          pango_font_family_get_name(pango_font_face_get_family(pango_font_get_face(font.get())));
+      if (!pango_font_has_char(font.get(), character) || (family != FONT_FAMILY && family != SPARE_FAMILY))
+        return false;
     }
     return true;
   }
@@ -142,7 +164,7 @@ double TextField::textWidth() const { return laidOut().text.width; }
 
 double TextField::textHeight() const { return laidOut().text.height; }
 
-bool TextField::fontCovers(const std::string& text) { return Paragraph(text, {}).inOurFont(); }
+bool TextField::fontCovers(const std::string& text) { return Paragraph(text, {}).inOurFonts(); }
 
 void TextField::type(const std::string& typed) {
   std::string next = content + typed;

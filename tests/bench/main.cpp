@@ -44,10 +44,10 @@ void printTimes(const drive::FrameStats& stats) {
 void measureStart() {
   Subject subject;
   std::printf("Start to first drawn frame: %.0f ms\n\n", millisecondsFor([&] {
-    subject.start();
-    subject.frames(1);
-    subject.picture();
-  }));
+                subject.start();
+                subject.frames(1);
+                subject.picture();
+              }));
 }
 
 void measureCrowd() {
@@ -108,7 +108,9 @@ int main(int argc, char** argv) try {
   const std::vector<std::string> wanted(argv + 1, argv + argc);
   measureStart();
   if (wanted.empty()) measureMemory();
-  std::puts("| Stage | Load | 640 x 1120: median | p99 | worst | 1080 x 1890: median | p99 | worst |\n|---|---|---|---|---|---|---|---|");
+  std::puts(
+      "| Stage | Load | 640 x 1120: median | p99 | worst | 1080 x 1890: median | p99 | worst "
+      "|\n|---|---|---|---|---|---|---|---|");
   measureCrowd();
   std::vector<std::string> tags;
   {

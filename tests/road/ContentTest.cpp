@@ -1,5 +1,7 @@
 #include <glib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "Main.h"
@@ -54,8 +56,9 @@ class ContentTest : public GameTest {
   void inspect(const Timeline& timeline) {
     for (const auto& [frame, label] : timeline.labels) {
       const bool known = SoundMaster::inCatalogue(label) || SoundMaster::inCatalogue(label.substr(0, label.rfind('_')));
-      // This one is a step's cue, whatever its name says.
-      EXPECT_TRUE(!label.starts_with("SE_") || known || label == "SE_MOVE_END") << timeline.place << ": " << label;
+      // The first of these is a step's cue, whatever its name says; the second is silent.
+      EXPECT_TRUE(!label.starts_with("SE_") || known || label == "SE_MOVE_END" || label == "SE_KAKUDAI")
+          << timeline.place << ": " << label;
     }
     for (const Layer& layer : timeline.layers) {
       if (layer.timeline()) inspect(*layer.timeline());
@@ -72,6 +75,14 @@ class ContentTest : public GameTest {
 
 TEST_F(ContentTest, EverySymbolLoadsAndItsSoundsAndGlyphsExist) {
   for (const std::string& name : library().symbolNames()) EXPECT_NO_THROW(inspect(*library().timeline(name))) << name;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(machine.paths.data + "/art")) {
+    if (file.path().extension() != ".svg") continue;
+    std::string drawings;
+    std::getline(std::ifstream(file.path()), drawings, '\0');
+    std::erase_if(drawings, [](unsigned char byte) { return byte < 128; });
+    EXPECT_TRUE(TextField::fontCovers(drawings)) << file.path() << ": " << drawings;
+  }
+  EXPECT_FALSE(TextField::fontCovers("한"));
 }
 
 TEST_F(ContentTest, EveryRowHasPicturesOfItsOwn) {

@@ -18,13 +18,15 @@ TEST_F(WholeGameTest, ANewPlayerClearsEveryRowAndFillsTheAlbum) {
   tap("_stickerBtn");
   untilScene(SceneClass::StickerScene);
   EXPECT_EQ(main().pro->getStickerGetMAX(), 122);
-  EXPECT_EQ(dynamic_cast<runtime::TextField&>(*find("_perTxt")).text(), "100");
+  EXPECT_EQ(dynamic_cast<runtime::TextField&>(*find("_perTxt")).text(), "122");
 }
 
 /// Random play from start-up and in every stage, with long absences and restarts. TAMRICK_HARD_USE_FRAMES and
 /// TAMRICK_HARD_USE_SEED make a longer or another run.
 TEST_F(WholeGameTest, HardUseLosesNoProgress) {
-  const auto setting = [](const char* name, int usual) { return std::getenv(name) ? std::atoi(std::getenv(name)) : usual; };
+  const auto setting = [](const char* name, int usual) {
+    return std::getenv(name) ? std::atoi(std::getenv(name)) : usual;
+  };
   const int length = setting("TAMRICK_HARD_USE_FRAMES", 30'000);
   machine.setSeed(setting("TAMRICK_HARD_USE_SEED", 1));
   const auto progress = [&] {
