@@ -5,6 +5,8 @@
 
 #include "Main.h"
 #include "Tables.h"
+#include "dromvel/utility/Str.h"
+#include "lib/BitmapDataMaster.h"
 #include "system/BaseSharedObject.h"
 #include "system/Utils/SysUtil.h"
 
@@ -13,7 +15,7 @@ namespace {
 constexpr int ROWS_OPEN_AT_FIRST = 5;
 constexpr int ROWS_BEFORE_BONUS = 5;
 constexpr int STICKER_STAGE_MAX = 10;
-constexpr std::size_t STICKER_NO_KETA_MAX = 3;
+constexpr unsigned STICKER_NO_KETA_MAX = 3;
 constexpr int CLEARS_FOR_FIRST_REVIEW = 5;
 constexpr int CLEARS_FOR_LAST_REVIEW = 8;
 
@@ -265,7 +267,7 @@ void Pro::setStickerHintKaiho(int n) { setStickerStat(n, Tables::STICKER_STEP_HI
 
 std::string Pro::getStickerTag(int n) {
   const StickerPlace* place = stickerPlace(n);
-  return place ? "STICKER_BMP_" + tables().getStageTag(place->row) + "_" + std::to_string(place->j) : "";
+  return place ? BitmapDataMaster::stickerTag + tables().getStageTag(place->row) + "_" + std::to_string(place->j) : "";
 }
 
 int Pro::getStickerMAX() {
@@ -279,10 +281,7 @@ int Pro::getStickerGetMAX() {
   return owned;
 }
 
-std::string Pro::hoseiStickerNo(int n) {
-  const std::string digits = std::to_string(n);
-  return "No." + std::string(STICKER_NO_KETA_MAX - std::min(STICKER_NO_KETA_MAX, digits.size()), '0') + digits;
-}
+std::string Pro::hoseiStickerNo(int n) { return "No." + dromvel::Str::zeroPadding(n, STICKER_NO_KETA_MAX); }
 
 int Pro::getHintKaihoFlg(int saveNo, int k) {
   const Progress* stage = progressOfSaveNo(saveNo);

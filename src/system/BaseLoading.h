@@ -10,7 +10,6 @@ class BaseLoading : public runtime::Clip {
  public:
   bool isShown() const { return parent() != nullptr; }
   bool isFadingOut() const { return currentFrame() < Covered; }
-  bool isFinishedFadeOut() const { return currentFrame() == Covered; }
   bool isFinishedFadeIn() const { return currentFrame() == Open; }
 
   void startFadeOut();

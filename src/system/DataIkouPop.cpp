@@ -8,6 +8,7 @@
 #include "runtime/TextField.h"
 #include "system/BaseSharedObject.h"
 #include "system/MyClickManager.h"
+#include "system/Utils/SysUtil.h"
 
 using dromvel::Str;
 
@@ -42,7 +43,7 @@ DataIkouPop::DataIkouPop() : BaseClipClass("DataIkouPop", "DataIkouPopMc"), so(*
   };
   onTap("sousin2_in.send_ok_mc.copyBtn", [copy] { copy("savekey", "copyMC"); });
   onTap("sousin2_in.send_ok_mc.copyBtn2", [copy] { copy("rand_id", "copyMC2"); });
-  onTap("sousin2_in.contactButton", [this] { logWarning("openContact()@お問い合わせページはありません"); });
+  onTap("sousin2_in.contactButton", SysUtil::openContact);
   onTap("jusin_in.input_mc.haritukeBtn", [this] { savekeyInput.setText(clipboard().text()); });
   onTap("jusin_in.input_mc.haritukeBtn2", [this] { idInput.setText(clipboard().text()); });
   onTap("jusin_in.jusinBtn", [this] { import(); });
@@ -107,7 +108,7 @@ void DataIkouPop::send() {
   so.data.set("dataikou", 0);
   so.sendSaveData([this, self = lifetime()](bool ok, const std::string& savekey, const std::string& rand_id) {
     if (!self.alive()) return;
-    logInfo(ok ? "send_res()@1" : "send_res()@0");
+    logInfo(ok ? "send_res() @ 1" : "send_res() @ 0");
     tushinchu.hide();
     if (!ok) return sousin_in.clip("ng_mc").show();
     showCodes(savekey, rand_id);

@@ -92,7 +92,8 @@ void SceneController::switchLoop() {
   ++change.frames;
   change.waitedMs += now() - std::exchange(change.lastFrameAt, now());
   if (loading->isFadingOut()) return;
-  if (loading->isFinishedFadeOut()) swapScenes();
+  // Not tied to one frame of the cover: a pause that begins within that frame would let it pass unseen.
+  if (!current.clip) swapScenes();
 
   if (!change.settled) {
     testSettling();

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/desktop/FolderLock.h"
 #include "platform/desktop/SystemUrlOpener.h"
 #include "platform/fake/FakePlatform.h"
 
@@ -26,6 +27,16 @@ TEST(SystemUrlOpener, PassesTheAddressUntouchedAndOnlyWithAHost) {
   std::string arguments;
   std::getline(std::ifstream(pipe), arguments);
   EXPECT_EQ(arguments, "1 https://example.test/?a=$(id) b;c");
+}
+
+TEST(FolderLock, AdmitsOneGameAtATime) {
+  const platform::FakePlatform machine;
+  const auto enter = [&] { return platform::FolderLock(machine.paths.storage); };
+  {
+    const auto first = enter();
+    EXPECT_THROW(enter(), std::runtime_error);
+  }
+  EXPECT_NO_THROW(enter());
 }
 
 TEST(SilentAudio, PullsExactlyByTheClockFromWhenItHasAListener) {

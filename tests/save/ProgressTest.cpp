@@ -55,6 +55,7 @@ TEST_F(ProgressTest, TablesFollowThePlayOrder) {
   }
   EXPECT_EQ(hints, "2223313322313233313333313333313323313");
   EXPECT_EQ(stickers, "1333402542405446503346606444404445501");
+  EXPECT_EQ(Pro::hoseiStickerNo(7), "No.007");
 }
 
 TEST_F(ProgressTest, FirstClearsUnlockTheRowsAndAtLastTheFinale) {

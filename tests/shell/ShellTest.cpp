@@ -109,6 +109,20 @@ TEST_F(ShellTest, ASlowMachineGetsItsSceneAfterFiveUnpausedSeconds) {
   EXPECT_TRUE(scenes().isStarted());
 }
 
+TEST_F(ShellTest, ASwitchSurvivesAPauseThatBeginsWithinTheFrameOfTheSwap) {
+  startInScene(TitleScene);
+  platform::Lifetime pausing;
+  world().onFrame.connect(pausing, [&] {
+    if (scenes().loading->currentFrame() == 10) main().mainShori->deactivate();
+  });
+  scenes().toScene(StickerScene);
+  frames(8);
+  ASSERT_EQ(main().chudanFlg, 1);
+  ASSERT_EQ(scenes().currentScene(), nullptr);
+  main().mainShori->activate();
+  untilScene(StickerScene);
+}
+
 TEST_F(ShellTest, ARestartedSwitchDropsAnyUnstartedScene) {
   switchToSpy();
   frames(12);
@@ -213,6 +227,9 @@ TEST_F(ShellTest, ShowsTheCommercialFaceBeforeAnInterstitial) {
   for (const int row : {1, 2, 3}) clearRow(row);
   seconds(2);
   elapse(120'000);
+  // A switch that is restarted during the wait waits in full again.
+  scenes().toScene(SelectScene);
+  frames(28);
   scenes().toScene(SelectScene);
   frames(31);
   EXPECT_TRUE(isShown("_in._on"));
@@ -221,11 +238,27 @@ TEST_F(ShellTest, ShowsTheCommercialFaceBeforeAnInterstitial) {
   EXPECT_TRUE(main().adManager->isPlayingInterstitial());
 }
 
-TEST_F(ShellTest, SharesImagesAndReportsAMissingItem) {
+TEST_F(ShellTest, SharesImagesByNameAndReportsAMissingItem) {
   start();
   auto& images = *main().bitmapDataMaster;
-  ASSERT_NE(images.getStageBmp(38), nullptr);
-  EXPECT_EQ(images.getStageBmp(38), images.getOtherBmpTag("UNIMPLEMENTED_BMP"));
+  const auto beforeItsClear = images.getStageBmp(13);
+  for (int row = 1; row <= 13; ++row) clearRow(row);
+  const std::pair<runtime::ImagePtr, const char*> cases[] = {
+      {beforeItsClear, "STAGE_BMP_MOTHER"},
+      {images.getStageBmp(13), "STAGE_BMP_MOTHER_2"},
+      {images.getStageBmp(2), "STAGE_BMP_MUSIC"},
+      {images.getStageBmp(38), "UNIMPLEMENTED_BMP"},
+      {images.getStageGreyBmp(8), "STAGE_GREY_BMP_SKETCH"},
+      {images.getStageGreyBmp(6, true), "STAGE_GREY_BMP_CANDY_2"},
+      {images.getTitleBmp(2), "TITLE_BMP_MUSIC"},
+      {images.getBnsSelectedBmp(2), "SELECTED_BMP_2"},
+      {images.getBnsUnselectedBmp(2), "UNSELECTED_BMP_2"},
+      {images.getStickerBmp(3), "STICKER_BMP_MUSIC_2"},
+      {images.getCutInStageNameBmp("MUSIC"), "CUTIN_STAGE_NAME_MUSIC"},
+      {images.getCutInStageNoBmp(7), "CUTIN_STAGE_NO_7"},
+      {images.getCutInBonusStageNoBmp(6), "CUTIN_STAGE_BONUS_NO_6"},
+  };
+  for (const auto& [image, name] : cases) EXPECT_TRUE(image && image == images.getOtherBmpTag(name)) << name;
   EXPECT_EQ(images.getCutInStageNameBmp("NOWHERE"), nullptr);
   EXPECT_THROW(images.getItemBmp("ITEM_BMP_NOWHERE_1"), runtime::ArtError);
 }

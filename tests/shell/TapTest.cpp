@@ -1,5 +1,7 @@
 #include "ButtonManager.h"
 #include "Main.h"
+#include "lib/MySound.h"
+#include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "runtime/Box.h"
 #include "support/GameTest.h"
@@ -129,6 +131,25 @@ TEST_F(TapTest, AButtonShrinksWithoutLosingTheFinger) {
   elapse(100);
   main().buttonManager->removeEventListenerAll(*outer);
   EXPECT_EQ(click(), "");
+}
+
+TEST_F(TapTest, AButtonSoundsAfterItsHandlerSoThatTheHandlerCannotSilenceIt) {
+  SoundMaster& sound = *main().soundMaster;
+  main().buttonManager->addEventListenerDownUp(*inner, [&](const PointerEvent&) { sound.stopSEAll(); });
+  const auto heard = [&](Point up = ON) {
+    sound.stopSEAll();
+    elapse(100);
+    click(ON, up);
+    std::string names;
+    for (const char* name : {"SE_BUTTON", "SE_CAMERA"}) names += sound.sm.find(name)->isPlay() ? name : "";
+    return names;
+  };
+  EXPECT_EQ(heard(), "SE_BUTTON");
+  EXPECT_EQ(heard(OFF), "");
+  for (const char* name : {"SE_CAMERA", ""}) {
+    main().buttonManager->changeSoundEfect(*inner, name);
+    EXPECT_EQ(heard(), name);
+  }
 }
 
 TEST_F(TapTest, AButtonSwallowsPressesWithinATenthOfASecond) {

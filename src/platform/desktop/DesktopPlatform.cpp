@@ -15,6 +15,7 @@ DesktopPlatform::DesktopPlatform(Settings chosen, const std::string& storageFold
   fs::create_directories(storageFolder, error);
   if (error) throw std::runtime_error("cannot create the save folder " + storageFolder + ": " + error.message());
   paths.storage = fs::canonical(storageFolder);
+  storageLock.emplace(paths.storage);
 }
 
 std::string DesktopPlatform::defaultStorageFolder() {

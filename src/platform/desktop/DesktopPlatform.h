@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Platform.h"
 #include "platform/SeededRandom.h"
 #include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/FolderLock.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/SystemUrlOpener.h"
@@ -12,7 +15,7 @@ namespace platform {
 /// The real machine. The clipboard needs a Window to exist.
 class DesktopPlatform : public Platform {
  public:
-  /// Throws if the storage folder cannot be created.
+  /// Throws if the storage folder cannot be created, or another game is using it.
   DesktopPlatform(Settings chosen, const std::string& storageFolder);
   /// $XDG_DATA_HOME/tamrick. Throws if there is no home folder.
   static std::string defaultStorageFolder();
@@ -37,6 +40,7 @@ class DesktopPlatform : public Platform {
     void write(const std::string& line) override;
   };
 
+  std::optional<FolderLock> storageLock;
   SystemClock systemClock;
   SeededRandom randomSource{std::random_device{}()};
   SdlClipboard systemClipboard;
