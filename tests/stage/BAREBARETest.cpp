@@ -68,6 +68,19 @@ TEST_F(BAREBARETest, AnEarlyJumpMissesAndCannotBeProlongedOrChanged) {
   EXPECT_TRUE(isShown("_shShockMC"));
 }
 
+TEST_F(BAREBARETest, TheMenuOnAJudgingFrameCostsOneLifeOnly) {
+  startPlay("BAREBARE");
+  for (const std::string answer : {"_awayBtn", "_jumpBtn"}) {
+    awaitComer(answer);
+    frames(COME_FRAMES - 1);
+    pauseAfterNextFrame();
+    EXPECT_TRUE(isShown("_shShockMC"));
+  }
+  seconds(2);
+  EXPECT_FALSE(isShown("_life2MC"));
+  EXPECT_TRUE(isShown("_life3MC"));
+}
+
 TEST_F(BAREBARETest, TheGapShrinksAt30And60And90) {
   startPlay("BAREBARE");
   for (const auto& [from, gap] : {std::pair{0, 48}, {30, 24}, {60, 12}, {90, 1}}) {

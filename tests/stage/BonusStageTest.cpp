@@ -1,8 +1,16 @@
 #include "Main.h"
-#include "stage/STAGE_BASE.h"
+#include "mc/BonusSuperMC.h"
+#include "stage/BonusStage.h"
 #include "support/BonusTest.h"
 
 namespace {
+
+/// The top score takes 28 hours of play, so its test starts near it.
+struct HeadStart : BonusStage {
+  static void give(const STAGE_BASE& game, int points) {
+    (dynamic_cast<BonusStage&>(const_cast<STAGE_BASE&>(game)).*&HeadStart::addPoint)(points);
+  }
+};
 
 class BonusStageTest : public BonusTest {
  protected:
@@ -44,6 +52,29 @@ TEST_F(BonusStageTest, TheMenuHoldsCountdownAndTimer) {
   run("tap BonusPop._closeBtn; until _startContMC SE_COUNT_DOWN; tap _menuBtn; wait 200; tap MenuPop._closeBtn; idle");
   run("tap _menuBtn; wait 200");
   EXPECT_EQ(timer(), 30);
+}
+
+TEST_F(BonusStageTest, TheTopScoreEndsThePlayWhateverElseFallsInItsFrame) {
+  constexpr int POINT_MAX = 99999;
+  const auto expectEndAfterTwoSeconds = [&] {
+    HeadStart::give(stage(), POINT_MAX - 2);
+    seconds(2);
+    EXPECT_FALSE(stage().isIdle());
+    finish();
+    EXPECT_EQ(main().bonusPoint, POINT_MAX);
+    EXPECT_EQ(summary(), "ending=CLEAR1 stickers=-");
+  };
+  // The first passer-by is due in that frame.
+  startPlay("BAREBARE");
+  expectEndAfterTwoSeconds();
+
+  // And here a block.
+  startInStage("SUPER");
+  idle();
+  auto& obstacle = stage().child<BonusSuperMC>("_obstacle1MC");
+  obstacle.setX(-10);
+  obstacle.setStat(BonusSuperMC::BLOCK);
+  expectEndAfterTwoSeconds();
 }
 
 TEST_F(BonusStageTest, OnePointShortFailsAndALeftOverContinueIsNotGiven) {

@@ -12,11 +12,6 @@ const BonusPlays plays("CANDY", drumming);
 
 class CANDYTest : public BonusTest {
  protected:
-  void flick(const std::string& button) {
-    const runtime::Point middle = part(button).stageBounds().centre();
-    press(middle);
-    release(middle);
-  }
   int newestFace() {
     return dynamic_cast<runtime::Clip&>(part("_candyFallMC").childAt(0)).clip("_candyFallMC").currentFrame();
   }

@@ -88,11 +88,10 @@ TEST_F(HOSHITest, TheMenuNeitherRepeatsNorLosesACatch) {
   for (int delay = 0; delay < 5; ++delay) {
     SCOPED_TRACE(delay);
     delay == 0 ? startPlay("HOSHI") : run("tap _menuBtn; tap _retryBtn; tap _setumeiPopMC._closeBtn; idle");
-    const runtime::Point star = part(slotName(holding(Held::Star).at(0))).stageBounds().centre();
-    press(star);
-    release(star);
+    flick(slotName(holding(Held::Star).at(0)));
     frames(delay);
-    run("tap _menuBtn; wait 40; tap MenuPop._closeBtn; wait 40");
+    pauseAfterNextFrame();
+    frames(WAVE_FRAMES);
     EXPECT_EQ(score(), 5);
   }
 }

@@ -5,21 +5,23 @@
 
 namespace {
 
-constexpr int HERO_X = 464, FRAME_MS = 41, LEAD_FRAMES = 5;
+constexpr int HERO_X = 464, IN_VIEW_X = 68, FRAME_MS = 41, LEAD_FRAMES = 5;
 
 const BonusSuperMC& nearer(const runtime::Clip& one, const runtime::Clip& other) {
   const bool first = one.x() < HERO_X && (other.x() >= HERO_X || one.x() > other.x());
   return dynamic_cast<const BonusSuperMC&>(first ? one : other);
 }
 
-// Both obstacles are in view for a second or more before they arrive, which is time enough to choose.
-const BonusPlayer::Strategy dodging = [lastX = 0.0](BonusPlayer& player) mutable {
+// Begins to choose when an obstacle is wholly in view and the one before it has passed.
+const BonusPlayer::Strategy dodging = [lastX = 0.0, watchedMs = 0](BonusPlayer& player) mutable {
   const BonusSuperMC& next = nearer(player.see("_obstacle1MC"), player.see("_obstacle2MC"));
   const double speed = next.x() - std::exchange(lastX, next.x());
+  watchedMs = speed < 0 || next.x() < IN_VIEW_X ? 0 : watchedMs + FRAME_MS;
   if (speed <= 0 || speed > 20 || !(next.hasBlock() || next.hasPoison())) return;
   const double framesAway = (HERO_X - next.x()) / speed;
   if (framesAway <= LEAD_FRAMES || framesAway > 2 * LEAD_FRAMES) return;
-  player.tap(next.hasBlock() ? "_downBtn" : "_jumpBtn", static_cast<int>((framesAway - LEAD_FRAMES) * FRAME_MS));
+  const int dueMs = static_cast<int>((framesAway - LEAD_FRAMES) * FRAME_MS);
+  player.tap(next.hasBlock() ? "_downBtn" : "_jumpBtn", std::max(dueMs, player.thinkingMs() - watchedMs));
 };
 
 const BonusPlays plays("SUPER", dodging);
@@ -81,6 +83,21 @@ TEST_F(SUPERTest, SecondsCountThroughAShockButNotAfterTheLastMiss) {
   EXPECT_EQ(score(), atEnd);
   EXPECT_EQ(lives(), 3);
   EXPECT_FALSE(isShown("_shGameOver1MC"));
+}
+
+TEST_F(SUPERTest, TheMenuOnAJudgingFrameCostsOneLifeOnly) {
+  startPlay("SUPER");
+  for (const int left : {2, 1}) {
+    BonusSuperMC& obstacle = next();
+    obstacle.setStat(BonusSuperMC::BLOCK);
+    waitFor("the last step before it", [&] { return obstacle.x() >= HERO_X - 10; });
+    pauseAfterNextFrame();
+    frames(FRAMES_PER_SECOND / 2);
+    EXPECT_TRUE(isShown("_shShockMC"));
+    waitFor("the recovery", [&] { return isShown("_shWalkMC"); });
+    frames(2);
+    EXPECT_EQ(lives(), left);
+  }
 }
 
 TEST_F(SUPERTest, SpeedsUpTwiceAndThenDealsNoMoreLives) {

@@ -18,10 +18,11 @@ const BonusSuikaMC* standingAt(const runtime::Clip& machine, int x) {
 
 bool isMelon(const BonusSuikaMC* thing) { return thing && thing->getStat() == BonusSuikaMC::Kind::Suika; }
 
-// The row is in view, so one look settles the next three taps.
+// Thirty melons are some sixty things, half a second each, so nobody clears by choosing one at a time. The row is in
+// view: this player stops to choose for every pair, and never thinks while tapping.
 const BonusPlayer::Strategy sorting = [taps = 0](BonusPlayer& player) mutable {
   const BonusSuikaMC* next = standingAt(player.see("_machineMC"), CUT_X);
-  if (next) player.tap(isMelon(next) ? "_cutBtn" : "_stayBtn", taps++ % 3 == 0 ? player.thinkingMs() : 0);
+  if (next) player.tap(isMelon(next) ? "_cutBtn" : "_stayBtn", taps++ % 2 == 0 ? player.thinkingMs() : 0);
 };
 
 const BonusPlays plays("WARI", sorting);
@@ -29,11 +30,6 @@ const BonusPlays plays("WARI", sorting);
 class WARITest : public BonusTest {
  protected:
   const BonusSuikaMC* atPlace(int place = 0) { return standingAt(part("_machineMC"), CUT_X - GAP * place); }
-  void flick(const std::string& button) {
-    const runtime::Point middle = part(button).stageBounds().centre();
-    press(middle);
-    release(middle);
-  }
   void passUntil(bool melon) {
     while (isMelon(atPlace()) != melon) run("tap _stayBtn");
   }
@@ -51,6 +47,24 @@ TEST_F(WARITest, ABallCostsTimeAndPressesMeanwhileAreDropped) {
     EXPECT_EQ(atPlace(), following);
     EXPECT_EQ(score(), round);
     EXPECT_FALSE(isShown("_friendEatMC"));
+  }
+}
+
+TEST_F(WARITest, TheMenuOnAJudgingFrameNeitherScoresNorMovesTheRowTwice) {
+  startPlay("WARI");
+  int melons = 0;
+  // A melon's stroke and its move; a ball's burst, and the end of that strike.
+  for (const auto& [melon, delay] : {std::pair{true, 0}, {true, 1}, {true, 2}, {false, 7}, {false, 23}}) {
+    SCOPED_TRACE(delay);
+    passUntil(melon);
+    const BonusSuikaMC* following = atPlace(1);
+    flick("_cutBtn");
+    frames(delay);
+    pauseAfterNextFrame();
+    seconds(1);
+    melons += melon;
+    EXPECT_EQ(score(), melons);
+    EXPECT_EQ(atPlace(), following);
   }
 }
 

@@ -32,6 +32,20 @@ const STAGE_BASE& BonusTest::stage() {
 
 runtime::Clip& BonusTest::part(const std::string& path) { return stage().clip(path); }
 
+void BonusTest::flick(const std::string& path) {
+  const runtime::Point middle = part(path).stageBounds().centre();
+  press(middle);
+  release(middle);
+}
+
+void BonusTest::pauseAfterNextFrame() {
+  const runtime::Point middle = find("_menuBtn")->stageBounds().centre();
+  press(middle);
+  release(middle);
+  run("wait 40; tap MenuPop._closeBtn");
+  waitFor("the menu to close", [&] { return !isShown("MenuPop._closeBtn"); });
+}
+
 int BonusTest::score() {
   const runtime::Clip& panel = part("_pointTotalMC");
   return std::stoi(panel.text(panel.find("_text") ? "_text" : "_pointTotalText").text());

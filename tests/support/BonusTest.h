@@ -23,6 +23,10 @@ class BonusTest : public GameTest {
   const STAGE_BASE& stage();
   /// A named child of the stage.
   runtime::Clip& part(const std::string& path);
+  /// Presses and releases the middle of a child of the stage. No frame passes.
+  void flick(const std::string& path);
+  /// Lets one frame pass, at whose end the menu opens, and then closes the menu.
+  void pauseAfterNextFrame();
   /// As the score panel shows it.
   int score();
 };
