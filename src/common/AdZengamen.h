@@ -8,9 +8,11 @@ class AdZengamen : public OwnAdLoader {
   static constexpr int WIDTH = 480, HEIGHT = 400;
 
   AdZengamen(OwnAdClip& clip, int appID, const std::string& vNo, int displayHeight, int displayWidth)
-      : OwnAdLoader(clip, "app_cm/300x250_disp_ver2.php?app_id=" + std::to_string(appID) + "&d_h=" +
-                              std::to_string(displayHeight) + "&d_w=" + std::to_string(displayWidth) + "&v_no=" + vNo) {
-  }
+      : OwnAdLoader(clip, "app_cm/300x250_disp_ver2.php",
+                    {{"app_id", std::to_string(appID)},
+                     {"d_h", std::to_string(displayHeight)},
+                     {"d_w", std::to_string(displayWidth)},
+                     {"v_no", vNo}}) {}
 
   void _stop() override {
     verdict = Verdict::None;

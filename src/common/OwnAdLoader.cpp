@@ -24,9 +24,9 @@ bool isErrorTitle(const std::string& title) {
 
 }  // namespace
 
-OwnAdLoader::OwnAdLoader(OwnAdClip& clip, const std::string& page)
+OwnAdLoader::OwnAdLoader(OwnAdClip& clip, const std::string& path, const WebAddress::Query& query)
     : oya(clip),
-      adUrl("https://" + Main::getInstance()->domain + "/" + page +
+      adUrl(WebAddress::https(Main::getInstance()->domain, path, query) +
             "&airVer=" + std::to_string(Platform::current().manifest.runtimeVersion) + "&platform=native") {}
 
 void OwnAdLoader::_set(const runtime::Rect& rect) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/Ad/NativeWebViewPackage.h"
+#include "system/Utils/WebAddress.h"
 
 class OwnAdClip;
 
@@ -24,8 +25,8 @@ class OwnAdLoader {
  protected:
   enum class Verdict { None, Accepted, Failed };
 
-  /// `page` is the path on the maker's host with the first part of its query.
-  OwnAdLoader(OwnAdClip& oya, const std::string& page);
+  /// The page lies on the maker's host; `query` is the first part of its query.
+  OwnAdLoader(OwnAdClip& oya, const std::string& path, const WebAddress::Query& query);
 
   Verdict verdict = Verdict::None;
 

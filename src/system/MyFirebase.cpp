@@ -3,14 +3,17 @@
 #include "platform/Platform.h"
 #include "platform/services/AnalyticsSdk.h"
 
-MyFirebase::MyFirebase() : SystemBaseClass("MyFirebase"), sdk(platform::Platform::current().services.analytics.get()) {}
+MyFirebase::MyFirebase() : SystemBaseClass("MyFirebase"), sdk(platform::Platform::current().services.analytics.get()) {
+  logInfo("Extension Ver." + versionOf(sdk));
+}
 
 void MyFirebase::initialize() {
   logInfo("initialize() @ 初期化開始...");
-  if (isInitialized) return;
+  if (isInitialized) return logDebug("initialize() @ スキップ: 初期化済み。");
   if (!sdk) return logInfo(std::string("initialize() @ ") + UNSUPPORTED);
-  isInitialized = sdk->start();
-  if (!isInitialized) logError("initialize @ 初期化エラー");
+  if (!sdk->start()) return logError("initialize @ 初期化エラー");
+  logInfo("initialize() @ " + sdk->options());
+  isInitialized = true;
 }
 
 void MyFirebase::logAdImpression(const std::string& adUnitId, const std::string& adFormat,

@@ -6,7 +6,9 @@
 #include "runtime/Runtime.h"
 
 MyIDFA::MyIDFA() : SystemBaseClass("MyIDFA"), tracking(*platform::Platform::current().services.tracking) {
+  logInfo("Extension Ver." + tracking.version());
   tracking.onAuthorisation.connect(life, [this](platform::AuthStatus status) {
+    logInfo("requestAuthorisation() @ 承認情報更新。authStatus: " + toText(status));
     logInfo("requestAuthorisation() @ 承認完了。authStatus: " + toText(status));
     callOnce(_authorisationCallback);
   });

@@ -21,7 +21,7 @@ MyNotifications::MyNotifications()
 
 void MyNotifications::initialize(bool notificationsWhenActive) {
   if (!isSupported()) return logInfo(UNSUPPORTED);
-  logInfo(std::string("機能を有効化します。notificationsWhenActive: ") + (notificationsWhenActive ? "true" : "false"));
+  logInfo("機能を有効化します。notificationsWhenActive: " + flagText(notificationsWhenActive));
   _useNotification = true;
   local->onAuthorisation.connect(life,
                                  [this](auto status) { logInfo("承認情報更新。 authStatus: " + toText(status)); });

@@ -5,14 +5,9 @@
 #include "system/MyPushNotifications.h"
 #include "system/MyUMP.h"
 
-namespace {
-
-std::string text(bool flag) { return flag ? "true" : "false"; }
-
-}  // namespace
-
 MyOptIn::MyOptIn(MyPushNotifications& push, MyIDFA& idfa, MyUMP& ump, std::function<void()> completionCallback)
     : SystemBaseClass("MyOptIn"), push(push), idfa(idfa), ump(ump), _completionCallback(std::move(completionCallback)) {
+  logDebug("MyOptIn() @ セットアップ開始");
   if (dromvel::Device::isWindows()) {
     takeConsentResult(true);
   } else {
@@ -34,23 +29,32 @@ void MyOptIn::call() {
 
 void MyOptIn::onActivate() {
   SystemBaseClass::onActivate();
+  if (_waitingOptIn) logDebug("onActivate() @ 待機中のオプトインを実行");
   callOnce(_waitingOptIn);
 }
 
 void MyOptIn::takeConsentResult(bool success) {
   logDebug(std::string("takeConsentResult() @ セットアップ") + (success ? "成功" : "失敗"));
+  _isUmpSetupCompleted = success;
   if (_isAlreadyCalledOptInFlow) return _completionCallback();
   buildChain();
 }
 
 void MyOptIn::buildChain() {
+  logDebug("buildChain() @ 必要なオプトインをチェック... (UMP Setup: " + flagText(_isUmpSetupCompleted) + ")");
+  logDebug("Push: " + push.authorisationStatus() + ", IDFA: " + toText(idfa.authorisationStatus()) +
+           ", UMP: " + toText(ump.consentStatus()));
+  const auto append = [this](void (MyOptIn::*step)(), const std::string& label) {
+    logDebug("buildChain() @ " + label + "オプトインを追加");
+    _optInChain.push_back(step);
+  };
   // An answer that comes at once must not advance a half-built chain.
   _blockNextOptIn = true;
   if (push.hasAuthorisation()) registerPush();
   if (!idfa.isAuthorisationRequired()) fetchIdentifier();
-  if (push.isAuthorisationRequired()) _optInChain.push_back(&MyOptIn::optInPush);
-  if (idfa.isAuthorisationRequired()) _optInChain.push_back(&MyOptIn::optInIDFA);
-  if (ump.isConsentRequired()) _optInChain.push_back(&MyOptIn::optInUMP);
+  if (push.isAuthorisationRequired()) append(&MyOptIn::optInPush, "プッシュ通知");
+  if (idfa.isAuthorisationRequired()) append(&MyOptIn::optInIDFA, "IDFA ");
+  if (ump.isConsentRequired()) append(&MyOptIn::optInUMP, "UMP ");
   _isAlreadySetupRequiredOptIn = true;
   _blockNextOptIn = false;
   _canCallNextOptIn = _optInChain.empty();
@@ -59,8 +63,8 @@ void MyOptIn::buildChain() {
 
 void MyOptIn::next() {
   if (_blockNextOptIn || !_canCallNextOptIn) {
-    return logDebug("next() @ スキップ: (Block: " + text(_blockNextOptIn) + ", CanNext: " + text(_canCallNextOptIn) +
-                    ")");
+    return logDebug("next() @ スキップ: (Block: " + flagText(_blockNextOptIn) +
+                    ", CanNext: " + flagText(_canCallNextOptIn) + ")");
   }
   if (_optInChain.empty()) {
     logDebug("next() @ オプトイン完了コールバック実行");
@@ -85,15 +89,18 @@ void MyOptIn::optInPush() {
 
 void MyOptIn::optInIDFA() {
   logInfo("optInIDFA() @ IDFA オプトイン開始");
-  idfa.requestAuthorisation([this] { fetchIdentifier(); });
+  idfa.requestAuthorisation([this] {
+    logDebug("optInIDFA() @ IDFA 取得リクエスト開始...");
+    fetchIdentifier();
+  });
 }
 
 void MyOptIn::optInUMP() {
   logInfo("optInUMP() @ UMP オプトイン開始");
   const bool authorised = idfa.hasAuthorisation(), required = ump.isConsentRequired();
   if (authorised && required) return ump.showConsentForm([this] { next(); });
-  logInfo("optInUMP() @ スキップ: 同意確認が不要 (IDFA Auth: " + text(authorised) +
-          ", UMP Required: " + text(required) + ")");
+  logInfo("optInUMP() @ スキップ: 同意確認が不要 (IDFA Auth: " + flagText(authorised) +
+          ", UMP Required: " + flagText(required) + ")");
   next();
 }
 

@@ -35,7 +35,7 @@ class MyOptIn : public SystemBaseClass {
   MyIDFA& idfa;
   MyUMP& ump;
   bool _isAlreadyCalledOptInFlow = false, _isAlreadySetupRequiredOptIn = false, _optInCompleted = false;
-  bool _blockNextOptIn = false, _canCallNextOptIn = false;
+  bool _blockNextOptIn = false, _canCallNextOptIn = false, _isUmpSetupCompleted = false;
   std::function<void()> _waitingOptIn, _completionCallback;
   std::deque<void (MyOptIn::*)()> _optInChain;
 };

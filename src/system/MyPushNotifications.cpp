@@ -37,7 +37,10 @@ MyPushNotifications::~MyPushNotifications() = default;
 
 void MyPushNotifications::initialize(bool notificationsWhenActive, bool sandboxMode) {
   if (!isSupported()) return logInfo(std::string("initialize() @ ") + UNSUPPORTED);
-  apiHelper.successHandler = [this](const std::string&) { setForDB(SENT_AT_KEY, LocalDate::nowText(), true); };
+  apiHelper.successHandler = [this](const std::string& reply) {
+    logDebug("sendToken() @ " + reply);
+    setForDB(SENT_AT_KEY, LocalDate::nowText(), true);
+  };
   apiHelper.errorHandler = [this](const std::string&, int, int retryCount) {
     if (retryCount >= MAX_RETRIES) apiHelper.abortRequest();
   };
@@ -54,6 +57,10 @@ void MyPushNotifications::initialize(bool notificationsWhenActive, bool sandboxM
   state = State::Initialised;
 }
 
+std::string MyPushNotifications::authorisationStatus() const {
+  return state == State::Uninitialised ? "unsupported" : toText(push->status());
+}
+
 bool MyPushNotifications::isAuthorisationRequired() const {
   if (state == State::Uninitialised) return false;
   return Device::isIos() ? !hasAuthorisation() : push->status() == AuthStatus::NotDetermined;
@@ -65,13 +72,22 @@ bool MyPushNotifications::hasAuthorisation() const {
 }
 
 void MyPushNotifications::requestAuthorisation(std::function<void()> callback) {
-  if (state == State::Uninitialised || push->status() != AuthStatus::NotDetermined) return callback();
+  if (state == State::Uninitialised) {
+    logDebug("requestAuthorisation() @ スキップ: 初期化が未完了");
+    return callback();
+  }
+  if (push->status() != AuthStatus::NotDetermined) {
+    logDebug("requestAuthorisation() @ スキップ: 既に承認可否を選択済み => " + authorisationStatus());
+    return callback();
+  }
   _authCompletionCallback = std::move(callback);
   push->requestAuthorisation();
 }
 
 void MyPushNotifications::registerService(std::function<void()> callback) {
   if (state == State::Uninitialised) logWarning("register() @ スキップ: 初期化されていない");
+  if (state == State::Registering || state == State::Registered)
+    logDebug("register() @ スキップ: 既にサービス登録済み");
   if (state != State::Initialised) return callOnce(callback);
   state = State::Registering;
   _registerCompletionCallback = std::move(callback);
@@ -82,7 +98,9 @@ void MyPushNotifications::registerService(std::function<void()> callback) {
 }
 
 void MyPushNotifications::checkAuthStatusUpdate() {
-  if (state == State::Initialised && push->status() == AuthStatus::Authorised) registerService();
+  if (state == State::Uninitialised) return logDebug("checkAuthStatusUpdate() @ スキップ: 初期化されていない");
+  if (state == State::Registered) return logDebug("checkAuthStatusUpdate() @ スキップ: 既にサービス登録済み");
+  if (push->status() == AuthStatus::Authorised) registerService();
 }
 
 void MyPushNotifications::registerWithApns() {

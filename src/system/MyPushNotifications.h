@@ -15,6 +15,8 @@ class MyPushNotifications : public NotificationService {
   ~MyPushNotifications() override;
 
   void initialize(bool notificationsWhenActive = false, bool sandboxMode = false);
+  /// For the log.
+  std::string authorisationStatus() const;
   /// On iOS these two tell whether the server has had the token, whatever the player answered.
   bool isAuthorisationRequired() const;
   bool hasAuthorisation() const;

@@ -11,7 +11,7 @@
 using platform::ShareSheet;
 
 MyShare::MyShare() : SystemBaseClass("MyShare"), sheet(platform::Platform::current().services.shareSheet.get()) {
-  logInfo("MyShare Ver.1.0.2");
+  logInfo("MyShare Ver.1.0.2, Share.VERSION:" + versionOf(sheet));
   isSupportedPlatform = sheet != nullptr;
   if (!isSupportedPlatform) {
     logInfo(UNSUPPORTED);
@@ -32,7 +32,10 @@ MyShare::MyShare() : SystemBaseClass("MyShare"), sheet(platform::Platform::curre
 
 void MyShare::shareStrImage(const std::string& _msg, runtime::ImagePtr _img, const std::optional<std::string>& _url) {
   constexpr double PIXELS_PER_UNIT = 2;
-  logDebug("shareStrImage------- msg = " + _msg + ", url = " + _url.value_or("null"));
+  logDebug("shareStrImage-------");
+  logDebug("msg = " + _msg);
+  logDebug(std::string("img = ") + (_img ? "picture" : "null"));
+  logDebug("url = " + _url.value_or("null"));
   if (!isSupportedPlatform) return logInfo(UNSUPPORTED);
   picture = std::move(_img);
   MainShori::instance()->deactivate();

@@ -38,6 +38,7 @@ void MyTenjin::onActivate() {
 }
 
 void MyTenjin::takeServerSwitch(const std::string& reply) {
+  logDebug("takeServerSwitch() @ " + reply);
   isEnabled = !reply.empty() && reply != "0";
   if (reply.empty()) return logWarning("takeServerSwitch() @ 取得データが空のため終了。");
   if (!*isEnabled) return logInfo("takeServerSwitch() @ サーバー側で機能が無効化されています。");

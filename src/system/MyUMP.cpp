@@ -37,7 +37,7 @@ void MyUMP::requestConsentInfoUpdate(std::function<void(bool success)> callback)
   logInfo("requestConsentInfoUpdate() @ セットアップ開始");
   _setupCompletionCallback = std::move(callback);
   ump.onConsentInfoUpdate.connect(life, [this](const Outcome& error) { takeInfoUpdate(error); });
-  ump.requestConsentInfoUpdate({});
+  ump.requestConsentInfoUpdate();
 }
 
 void MyUMP::takeInfoUpdate(const Outcome& error) {
@@ -47,8 +47,12 @@ void MyUMP::takeInfoUpdate(const Outcome& error) {
     const int delay = BASE_DELAY_MS << std::min(++_retryCount, MAX_DOUBLINGS);
     logInfo("takeInfoUpdate() @ リトライ待機中... (試行回数:" + std::to_string(_retryCount) +
             ", 遅延:" + std::to_string(delay) + "ミリ秒)");
-    return _retryTimer.start(delay, [this] { ump.requestConsentInfoUpdate({}); });
+    return _retryTimer.start(delay, [this] {
+      logDebug("takeInfoUpdate() @ リトライ開始");
+      ump.requestConsentInfoUpdate();
+    });
   }
+  if (!error) logStatus();
   _retryTimer.stop();
   ump.onConsentInfoUpdate.disconnect(life);
   std::exchange(_setupCompletionCallback, nullptr)(!error);
@@ -63,7 +67,9 @@ void MyUMP::showConsentForm(std::function<void()> callback) {
 
 void MyUMP::takeFormLoad(const Outcome& error) {
   ump.onConsentFormLoad.disconnect(life);
-  if (!error && ump.isConsentFormAvailable()) {
+  const bool available = !error && ump.isConsentFormAvailable();
+  if (!error) logDebug("takeFormLoad() @ 同意フォームのロード完了。利用可能: " + flagText(available));
+  if (available) {
     ump.onConsentFormDismissed.connect(life, [this](const Outcome& showError) { takeDismissal(showError); });
     return ump.show();
   }
@@ -73,6 +79,26 @@ void MyUMP::takeFormLoad(const Outcome& error) {
 
 void MyUMP::takeDismissal(const Outcome& error) {
   ump.onConsentFormDismissed.disconnect(life);
-  if (error) logError("takeDismissal() @ 同意フォームの表示エラー。" + describe(*error));
+  if (error) {
+    logError("takeDismissal() @ 同意フォームの表示エラー。" + describe(*error));
+  } else {
+    logDebug("takeDismissal() @ 同意フォームが閉じられた。");
+  }
+  logStatus();
   callOnce(_formDismissedCallback);
+}
+
+void MyUMP::logStatus() {
+  // Every line is a call to the native side.
+  if (!isEnabledDebugLog) return;
+  const std::string rule(40, '=');
+  logDebug(rule);
+  logDebug("isTestDevice: " + flagText(ump.isTestDevice()));
+  logDebug("debugGeography: " + ump.getDebugGeography());
+  logDebug("consentStatus: " + toText(consentStatus()));
+  logDebug("isConsentRequired: " + flagText(isConsentRequired()));
+  logDebug("isConsentFormAvailable: " + flagText(ump.isConsentFormAvailable()));
+  logDebug("privacyOptionsRequirementStatus: " + ump.getPrivacyOptionsRequirementStatus());
+  logDebug("canRequestAds: " + flagText(canRequestAds()));
+  logDebug(rule);
 }

@@ -12,6 +12,7 @@ class MyUMP : public SystemBaseClass {
   /// An unknown status is neither of these two.
   bool isConsentObtained();
   bool isConsentRequired();
+  jp::korvandell::ump::ConsentStatus consentStatus() { return ump.getConsentStatus(); }
   bool canRequestAds() { return ump.canRequestAds(); }
 
   /// Retries for as long as the network is down, and then reports whether it worked.
@@ -26,6 +27,7 @@ class MyUMP : public SystemBaseClass {
   void takeInfoUpdate(const Outcome& error);
   void takeFormLoad(const Outcome& error);
   void takeDismissal(const Outcome& error);
+  void logStatus();
 
   jp::korvandell::ump::UMP ump;
   int _retryCount = 0;

@@ -22,6 +22,9 @@ class SystemBaseClass : public dromvel::BaseClass, public dromvel::IFDisposable 
  protected:
   static constexpr const char* UNSUPPORTED = "この端末はサポートされていません。";
 
+  static std::string flagText(bool flag) { return flag ? "true" : "false"; }
+  /// For the log. A platform service is null where it is not supported.
+  static std::string versionOf(const auto* service) { return service ? service->version() : "unsupported"; }
   /// Forgets a stored callback and then calls it, so that it may store the next one.
   static void callOnce(std::function<void()>& callback);
 

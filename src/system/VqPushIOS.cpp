@@ -17,10 +17,14 @@ VqPushIOS::VqPushIOS(platform::Push& push, std::string app_id, std::string clien
 }
 
 void VqPushIOS::_regist(std::function<void()> started, std::function<void()> accepted) {
+  constexpr int MIN_INTERVAL_SEC = 60;
   if (apn_div.empty()) return;
   logInfo("_regist() @ サービス登録開始...");
   onStarted = std::move(started);
   onAccepted = std::move(accepted);
+  const long long now = Platform::current().clock().epochMs() / 1000;
+  if (now - lastRegistSec < MIN_INTERVAL_SEC) return;
+  lastRegistSec = now;
   push.onApnsToken.connect(life, [this](const std::string& token) { sendToken(token); });
   push.subscribeApns();
 }

@@ -8,7 +8,8 @@ class VqPushIOS : public SystemBaseClass {
  public:
   VqPushIOS(platform::Push& push, std::string app_id, std::string client_id, std::string domain);
   /// `started` runs when the token has come and its request is out, `accepted` when the host has answered it.
-  /// Neither runs if the manifest names no push environment.
+  /// Neither runs if the manifest names no push environment. Within a minute of the last one, it does not subscribe
+  /// again.
   void _regist(std::function<void()> started, std::function<void()> accepted);
 
  private:
@@ -17,4 +18,5 @@ class VqPushIOS : public SystemBaseClass {
   platform::Push& push;
   const std::string app_id, client_id, domain, apn_div;
   std::function<void()> onStarted, onAccepted;
+  long long lastRegistSec = 0;
 };

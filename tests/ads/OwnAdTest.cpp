@@ -1,4 +1,5 @@
 #include "ads/AdTest.h"
+#include "runtime/TextField.h"
 
 namespace {
 
@@ -146,6 +147,27 @@ TEST_F(OwnAdTest, TheDesktopDrawsThePageAndOpensItsLinks) {
   EXPECT_THAT(machine.urlOpener().opened, testing::ElementsAre("https://maker.test/app?id=1&v=2"));
   tap("mc_adFrame.button_close");
   EXPECT_FALSE(isShown("WebPanel"));
+}
+
+TEST_F(OwnAdTest, ALongParagraphRunsOverSeveralSheets) {
+  std::string text;
+  for (int number = 0; number < 60; ++number) text += "おしらせ" + std::to_string(number);
+  machine.setOs(Os::Desktop);
+  machine.http().reply("300x250_disp", "<title>新作</title><p>" + text + "<p><a href=a>見る</a>");
+  startAtTitle();
+  ads().showJishaZengamen();
+  frames(1);
+  std::string shown;
+  int sheets = 0;
+  for (bool last = false; !last && sheets < 20; ++sheets, tap("webTurner")) {
+    last = isShown("webLink");
+    for (const auto& child : dynamic_cast<const runtime::Container&>(*find("webSheet")).children()) {
+      if (const auto field = std::dynamic_pointer_cast<runtime::TextField>(child)) shown += field->text();
+      EXPECT_LE(child->stageBounds().bottom(), find("webTurner")->stageBounds().y);
+    }
+  }
+  EXPECT_EQ(shown, text);
+  EXPECT_GT(sheets, 3);
 }
 
 }  // namespace

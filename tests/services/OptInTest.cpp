@@ -2,6 +2,7 @@
 #include "system/MyOptIn.h"
 #include "system/MyUMP.h"
 #include "system/SceneController.h"
+#include "system/VqPushIOS.h"
 
 using platform::AuthStatus;
 using platform::Os;
@@ -174,6 +175,17 @@ TEST_F(OptInTest, SendsTheApnsTokenAtEachLaunchUntilItHasArrived) {
   const std::string url =
       "https://apns.test/APN/regist.php?registration_id=a%20b&app_id=kv-tamrick&client_id=1&apn_div=production";
   EXPECT_THAT(requests("regist.php"), ElementsAre(url, url));
+  EXPECT_EQ(machine.log().count("a b") + machine.log().count("a%20b"), 0);
+}
+
+TEST_F(OptInTest, SubscribesWithApnsAtMostOnceAMinute) {
+  start();
+  VqPushIOS client(*phone.push, "app", "1", "apns.test");
+  for (const auto& [waitMs, subscriptions] : {std::pair{0, 1}, {59'000, 1}, {1000, 2}}) {
+    elapse(waitMs);
+    client._regist(nullptr, nullptr);
+    EXPECT_EQ(phone.push->subscriptions, subscriptions);
+  }
 }
 
 }  // namespace

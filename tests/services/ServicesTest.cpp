@@ -142,18 +142,13 @@ TEST_F(ServicesTest, StaysPausedExactlyWhileTheShareSheetIsUp) {
   EXPECT_EQ(main().chudanFlg, 0);
 }
 
-TEST_F(ServicesTest, OpensTheMakersPagesAndKeepsItsUserId) {
+TEST_F(ServicesTest, OpensTheMakersPages) {
   start();
   SysUtil::openReview();
   SysUtil::openLineFriend();
   SysUtil::openContact();
   EXPECT_THAT(machine.urlOpener().opened, ElementsAre("https://maker.test/api_v1/review.php?app_id=185",
                                                       "https://maker.test/kv-friend?185-banner"));
-  const std::string id = SysUtil::getUserId();
-  EXPECT_THAT(id, MatchesRegex("[a-zA-Z]{16}"));
-  kill();
-  start();
-  EXPECT_EQ(SysUtil::getUserId(), id);
 }
 
 using DesktopServicesTest = GameTest;

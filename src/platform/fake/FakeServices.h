@@ -11,9 +11,14 @@
 // A phone's services that record what is asked and answer only when told to.
 namespace platform {
 
+template <typename Interface>
+struct FakeService : Interface {
+  std::string version() const override { return "fake"; }
+};
+
 /// A permission dialog in front of `Interface`.
 template <typename Interface>
-struct FakePermission : Interface {
+struct FakePermission : FakeService<Interface> {
   AuthStatus status() const override { return decided; }
   void answer(AuthStatus choice) {
     decided = choice;
@@ -23,20 +28,13 @@ struct FakePermission : Interface {
   int dialogs = 0;
 };
 
-template <typename Interface>
-struct FakeNotifications : FakePermission<Interface> {
-  bool canOpenDeviceSettings() const override { return true; }
-  void openDeviceSettings() override { ++settingsOpened; }
-  int settingsOpened = 0;
-};
-
 struct FakeTracking : FakePermission<Tracking> {
   void requestAuthorisation() override { ++dialogs; }
   void fetchIdentifier() override { ++fetches; }
   int fetches = 0;
 };
 
-struct FakePush : FakeNotifications<Push> {
+struct FakePush : FakePermission<Push> {
   void setup(const Service& value) override { service = value; }
   void requestAuthorisation() override { ++dialogs; }
   void registerDevice() override { ++registrations; }
@@ -45,7 +43,7 @@ struct FakePush : FakeNotifications<Push> {
   int registrations = 0, subscriptions = 0;
 };
 
-struct FakeLocalNotifications : FakeNotifications<LocalNotifications> {
+struct FakeLocalNotifications : FakePermission<LocalNotifications> {
   void setup(bool, const Channel&) override { running = true; }
   void reserve(const Notification& notification) override { reserved.push_back(notification); }
   void cancelAll() override { reserved.clear(); }
@@ -56,7 +54,8 @@ struct FakeLocalNotifications : FakeNotifications<LocalNotifications> {
   int badge = 0;
 };
 
-struct FakeAnalyticsSdk : AnalyticsSdk {
+struct FakeAnalyticsSdk : FakeService<AnalyticsSdk> {
+  std::string options() const override { return "project: fake"; }
   bool start() override { return ++starts > failingStarts; }
   void logEvent(const std::string& name, const Parameters& parameters) override {
     events.emplace_back(name, parameters);
@@ -65,7 +64,7 @@ struct FakeAnalyticsSdk : AnalyticsSdk {
   std::vector<std::pair<std::string, Parameters>> events;
 };
 
-struct FakeShareSheet : ShareSheet {
+struct FakeShareSheet : FakeService<ShareSheet> {
   void share(const Item& item) override {
     if (broken) throw std::runtime_error("no sheet");
     shared.push_back(item);

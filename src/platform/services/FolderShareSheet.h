@@ -10,6 +10,7 @@ class Platform;
 class FolderShareSheet final : public ShareSheet {
  public:
   explicit FolderShareSheet(Platform& platform) : platform(platform) {}
+  std::string version() const override { return "desktop"; }
   void share(const Item& item) override;
 
  private:

@@ -21,9 +21,8 @@ class Notifications {
   };
 
   virtual ~Notifications() = default;
+  virtual std::string version() const = 0;
   virtual AuthStatus status() const = 0;
-  virtual bool canOpenDeviceSettings() const = 0;
-  virtual void openDeviceSettings() = 0;
 
   Signal<AuthStatus> onAuthorisation;
   Signal<const Event&> onNotification;

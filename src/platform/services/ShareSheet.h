@@ -21,6 +21,7 @@ class ShareSheet {
   };
 
   virtual ~ShareSheet() = default;
+  virtual std::string version() const = 0;
   /// Throws std::runtime_error if the sheet cannot be opened; then no event follows.
   virtual void share(const Item& item) = 0;
 

@@ -11,6 +11,7 @@ namespace platform {
 class Tracking {
  public:
   virtual ~Tracking() = default;
+  virtual std::string version() const = 0;
   virtual AuthStatus status() const = 0;
   virtual void requestAuthorisation() = 0;
   virtual void fetchIdentifier() = 0;
@@ -23,6 +24,7 @@ class Tracking {
 /// A desktop's tracking: there is nothing to ask, and no identifier to track.
 class AuthorisedTracking final : public Tracking {
  public:
+  std::string version() const override { return "desktop"; }
   AuthStatus status() const override { return AuthStatus::Authorised; }
   void requestAuthorisation() override { onAuthorisation.emit(status()); }
   void fetchIdentifier() override { onIdentifier.emit("00000000-0000-0000-0000-000000000000"); }

@@ -13,6 +13,7 @@
 #include "system/MainShori.h"
 #include "system/Utils/ApiHelper.h"
 #include "system/Utils/SysUtil.h"
+#include "system/Utils/WebAddress.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ void AdManager::checkSinsaMode() {
   if (!dromvel::Device::isIos()) return logInfo("CheckSinsaMode() @ iOS ではないので審査モード OFF にします。");
   sinsaApi = std::make_unique<ApiHelper>("SinsaCheckApi", true);
   sinsaApi->successHandler = [this](const std::string& reply) { sinsaApiSuccessHandler(reply); };
-  sinsaApi->setUrl("https://" + main->domain + "/api_v1/get_shinsei.php?app_id=" + std::to_string(Main::appID), true,
-                   SINSA_TIMEOUT_SEC, SINSA_RETRY_SEC);
+  sinsaApi->setUrl(WebAddress::https(main->domain, "api_v1/get_shinsei.php", {{"app_id", std::to_string(Main::appID)}}),
+                   true, SINSA_TIMEOUT_SEC, SINSA_RETRY_SEC);
   sinsaApi->sendRequest();
 }
 
@@ -293,7 +294,10 @@ void AdManager::useJishaZengamen(double haikeiAlpha) {
 void AdManager::makeZengamen() {
   if (!zengamen) {
     zengamen = std::make_shared<Zengamen>(*main, lang);
-    zengamen->setStopCallback([this] { unHideAllAds(); });
+    zengamen->setStopCallback([this] {
+      logInfo("jishaZengamenStopCallback()");
+      unHideAllAds();
+    });
   }
   zengamen->set_alpha(jishaZengamenHaikeiAlpha);
 }
@@ -325,7 +329,10 @@ void AdManager::showJishaWall() {
   if (!wallPictures) return;
   if (!wall) {
     wall = std::make_shared<Appjisha>(*main, wallPictures->haikei, wallPictures->closeButton, wallPictures->title);
-    wall->setStopCallback([this] { unHideAllAds(); });
+    wall->setStopCallback([this] {
+      logInfo("jishaWallStopCallback()");
+      unHideAllAds();
+    });
   }
   closeInterAdMC();
   closeJishaZengamen();

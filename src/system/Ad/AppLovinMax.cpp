@@ -14,6 +14,8 @@
 #include "system/MainShori.h"
 #include "system/MyFirebase.h"
 #include "system/Utils/ApiHelper.h"
+#include "system/Utils/SysUtil.h"
+#include "system/Utils/WebAddress.h"
 
 using dromvel::Device;
 using jp::korvandell::max::Max;
@@ -28,7 +30,6 @@ constexpr long long FORCE_REWARDED_SEC = 15;
 constexpr long long REWARD_WAIT_MS = 1000;
 
 long long clockMs() { return platform::Platform::current().clock().monotonicMs(); }
-std::string flagText(bool flag) { return flag ? "true" : "false"; }
 
 /// One axis of the screen, for placing the rectangle. Each step cuts to whole pixels.
 struct Axis {
@@ -53,8 +54,8 @@ AppLovinMax::AppLovinMax(AdManager& owner, bool enableDebug)
   }
   apiHelper = std::make_unique<ApiHelper>("AppLovinMax_API");
   apiHelper->successHandler = [this](const std::string& reply) { apiSuccessHandler(reply); };
-  apiHelper->setUrl("https://" + main->domain + "/api_v1/get_max.php?app_id=" + std::to_string(Main::appID), true,
-                    API_TIMEOUT_SEC, API_RETRY_SEC);
+  apiHelper->setUrl(WebAddress::https(main->domain, "api_v1/get_max.php", {{"app_id", std::to_string(Main::appID)}}),
+                    true, API_TIMEOUT_SEC, API_RETRY_SEC);
   apiHelper->sendRequest();
 }
 
@@ -114,8 +115,7 @@ void AppLovinMax::initSDK() {
     extension = std::make_unique<Max>();
     extension->setup(runtime::Runtime::current().root());
     extension->onEvent.connect(life, [this](const MaxEvent& event) { onEvent(event); });
-    extension->setConsentFlowSettings(
-        false, "https://" + platform::Platform::current().settings.corporateDomain + "/app_p/privacy.html");
+    extension->setConsentFlowSettings(false, SysUtil::privacyPolicyUrl());
     if (isEnabledDebugLog) extension->setCreativeDebuggerEnabled(true);
     extension->initializeSdk(isEnabledDebugLog);
   } catch (const std::exception& error) {

@@ -1,10 +1,14 @@
 #include "system/Ad/WebPanel.h"
 
+#include <glib.h>
 #include <algorithm>
+#include <cmath>
+#include <ranges>
 #include <utility>
 
 #include "platform/Platform.h"
 #include "runtime/Box.h"
+#include "runtime/Clip.h"
 #include "runtime/Runtime.h"
 #include "runtime/TextField.h"
 #include "system/Ad/Uri.h"
@@ -20,11 +24,49 @@ namespace {
 constexpr auto PAPER = Color::rgb(0xfffaf0), HEADER = Color::rgb(0xf1e3c4), INK = Color::rgb(0x3b2f3f),
                LINK = Color::rgb(0xffb347);
 constexpr double MARGIN = 20, GAP = 12, TITLE_HEIGHT = 68, BUTTON_HEIGHT = 88, BUTTON_RADIUS = 22, OUTLINE = 4;
+constexpr double SMALLEST_TEXT = 24, PICTURE_HEIGHT = 640;
+/// More characters than a sheet holds.
+constexpr long SHEET_CHARACTERS = 2000;
 
 std::shared_ptr<TextField> makeText(const std::string& text, TextStyle style) {
   auto field = std::make_shared<TextField>(style, text);
   field->setTapsEnabled(false);
   return field;
+}
+
+long lengthOf(const std::string& text) { return g_utf8_strlen(text.c_str(), -1); }
+
+/// Counted in characters.
+std::string slice(const std::string& text, long from, long count) {
+  const char* start = g_utf8_offset_to_pointer(text.c_str(), from);
+  const char* end = g_utf8_offset_to_pointer(start, std::min(count, lengthOf(text) - from));
+  return {start, end};
+}
+
+/// A box shrinks its text to fit, so a long one is cut before it gets too small to read.
+std::string shortened(const std::string& text, double room) {
+  const long limit = std::lround(room / SMALLEST_TEXT);
+  return lengthOf(text) <= limit ? text : slice(text, 0, limit - 1) + "…";
+}
+
+std::shared_ptr<TextField> makeParagraph(const std::string& text, double width) {
+  constexpr double UNBOUNDED = 100'000;
+  TextStyle style{.size = 26,
+                  .weight = 500,
+                  .align = TextStyle::Align::Start,
+                  .verticalAlign = TextStyle::Align::Start,
+                  .boxWidth = width,
+                  .boxHeight = UNBOUNDED};
+  style.boxHeight = makeText(text, style)->textHeight() + 1;
+  return makeText(text, style);
+}
+
+/// As much of the text's beginning as fits.
+std::string fittingPart(const std::string& text, double width, double height) {
+  const auto fits = [&](long count) { return makeParagraph(slice(text, 0, count), width)->height() <= height; };
+  if (fits(lengthOf(text))) return text;
+  const auto counts = std::views::iota(1L, lengthOf(text) + 1);
+  return slice(text, 0, *std::ranges::partition_point(counts, fits) - 1);
 }
 
 }  // namespace
@@ -51,7 +93,7 @@ void WebPanel::load(const std::string& url) {
     if (!reply.ok()) return onError.emit();
     if (!reply.url.empty()) address = reply.url;
     page = HtmlPage::parse(reply.body);
-    firstBlock = 0;
+    sheetStart = {};
     if (panel->parent()) layOut();
     onComplete.emit();
   });
@@ -61,45 +103,59 @@ void WebPanel::layOut() {
   panel->removeChildren();
   panel->add<Box>(Rect{0, 0, frame.width, frame.height}, PAPER);
   panel->add<Box>(Rect{0, 0, frame.width, TITLE_HEIGHT}, HEADER);
-  const auto place = [this](const std::shared_ptr<runtime::DisplayObject>& object, double y) {
-    object->setPosition(MARGIN, y);
-    panel->addChild(object);
-  };
-  place(makeText(page.title, {.boxWidth = frame.width - 2 * MARGIN, .boxHeight = TITLE_HEIGHT, .wrap = false}), 0);
+  const double width = frame.width - 2 * MARGIN;
+  const auto heading =
+      makeText(shortened(page.title, width), {.boxWidth = width, .boxHeight = TITLE_HEIGHT, .wrap = false});
+  heading->setX(MARGIN);
+  panel->addChild(heading);
 
   const double top = TITLE_HEIGHT + MARGIN, bottom = frame.height - MARGIN, turnerTop = bottom - BUTTON_HEIGHT;
-  size_t next = firstBlock;
-  for (double y = top; next < page.blocks.size(); ++next) {
-    const auto block = makeBlock(page.blocks[next], turnerTop - GAP - top);
-    const bool endsOnlySheet = firstBlock == 0 && next + 1 == page.blocks.size();
-    if (y > top && y + block->height() > (endsOnlySheet ? bottom : turnerTop - GAP)) break;
-    place(block, y);
-    y += block->height() + GAP;
+  const Mark end{page.blocks.size()};
+  runtime::Container& sheet = *panel->add<runtime::Container>();
+  sheet.setName("webSheet");
+  double y = top;
+  if (sheetStart == Mark{} && fill(sheet, y, bottom) == end) {
+    if (frame.height - y >= PICTURE_HEIGHT)
+      panel->add<runtime::Clip>("WebPanelPicture")->setPosition(frame.width / 2, frame.height);
+    return;
   }
-  const bool more = next < page.blocks.size();
-  if (!more && firstBlock == 0) return;
-  const auto turner = makeButton(more ? "つづきを見る" : "はじめにもどる", HEADER, [this, more, next] {
-    firstBlock = more ? next : 0;
-    layOut();
-  });
+  sheet.removeChildren();
+  y = top;
+  const Mark next = fill(sheet, y, turnerTop - GAP);
+  const auto turner =
+      makeButton(next == end ? "はじめにもどる" : "つづきを見る", HEADER, [this, start = next == end ? Mark{} : next] {
+        sheetStart = start;
+        layOut();
+      });
   turner->setName("webTurner");
-  place(turner, turnerTop);
+  turner->setPosition(MARGIN, turnerTop);
+  panel->addChild(turner);
 }
 
-std::shared_ptr<runtime::DisplayObject> WebPanel::makeBlock(const HtmlPage::Block& block, double room) {
-  if (!block.link.empty()) {
-    auto button = makeButton(block.text, LINK, [this, link = block.link] { follow(link); });
-    button->setName("webLink");
-    return button;
+WebPanel::Mark WebPanel::fill(runtime::Container& sheet, double& y, double bottom) {
+  const double width = frame.width - 2 * MARGIN;
+  const auto append = [&](const std::shared_ptr<runtime::DisplayObject>& object) {
+    object->setPosition(MARGIN, y);
+    sheet.addChild(object);
+    y += object->height() + GAP;
+  };
+  Mark at = sheetStart;
+  for (; at.block < page.blocks.size(); at = {at.block + 1}) {
+    const auto& [text, link] = page.blocks[at.block];
+    if (link.empty()) {
+      const std::string part = fittingPart(slice(text, at.characters, SHEET_CHARACTERS), width, bottom - y);
+      if (!part.empty()) append(makeParagraph(part, width));
+      at.characters += lengthOf(part);
+      if (at.characters < lengthOf(text)) break;
+    } else {
+      if (y + BUTTON_HEIGHT > bottom) break;
+      const auto button =
+          makeButton(shortened(text, 2 * (width - 2 * MARGIN)), LINK, [this, target = link] { follow(target); });
+      button->setName("webLink");
+      append(button);
+    }
   }
-  TextStyle style{.size = 26,
-                  .weight = 500,
-                  .align = TextStyle::Align::Start,
-                  .verticalAlign = TextStyle::Align::Start,
-                  .boxWidth = frame.width - 2 * MARGIN,
-                  .boxHeight = room};
-  style.boxHeight = std::min(room, makeText(block.text, style)->textHeight() + 1);
-  return makeText(block.text, style);
+  return at;
 }
 
 std::shared_ptr<runtime::DisplayObject> WebPanel::makeButton(const std::string& text, Color color,

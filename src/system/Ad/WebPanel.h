@@ -18,8 +18,16 @@ class WebPanel final : public platform::WebView {
   std::string location() const override { return address; }
 
  private:
+  /// A place in the page: a block, and the characters of it that earlier sheets have shown.
+  struct Mark {
+    size_t block = 0;
+    long characters = 0;
+    bool operator==(const Mark&) const = default;
+  };
+
   void layOut();
-  std::shared_ptr<runtime::DisplayObject> makeBlock(const HtmlPage::Block& block, double room);
+  /// Adds what fits between `y` and `bottom`, moving `y` along. Returns where the next sheet begins.
+  Mark fill(runtime::Container& sheet, double& y, double bottom);
   std::shared_ptr<runtime::DisplayObject> makeButton(const std::string& text, runtime::Color color,
                                                      std::function<void()> action);
   void follow(const std::string& link);
@@ -28,6 +36,6 @@ class WebPanel final : public platform::WebView {
   Frame frame;
   std::string address;
   HtmlPage page;
-  size_t firstBlock = 0;
+  Mark sheetStart;
   platform::Lifetime request, life;
 };

@@ -38,14 +38,6 @@ void ApiHelper::retryRequest() {
   if (!isDisposed) startRetryTimer();
 }
 
-void ApiHelper::forceRetryRequest() {
-  if (!enableRetry) return logDebug("forceRetry() @ Skip. Request is not requires a retry.");
-  if (isRequestProcessing) return logDebug("forceRetry() @ Skip. Request already processing.");
-  if (!retryTimer.running()) return logDebug("forceRetry() @ Skip. Retry timer not running.");
-  logDebug("forceRetry()");
-  retryHandler();
-}
-
 void ApiHelper::dispose() {
   logDebug("dispose()");
   abortRequest();
@@ -67,7 +59,7 @@ void ApiHelper::request() {
     address += (url.find('?') == url.npos ? "?rnd=" : "&rnd=") + std::to_string(dromvel::Random::range(0, 999));
   }
   logDebug("request() @ url: " + address);
-  platform::Platform::current().http().send({address, method, body}, load, [this](const platform::HttpReply& reply) {
+  platform::Platform::current().http().send({address, method}, load, [this](const platform::HttpReply& reply) {
     if (reply.status != 0) httpStatusCode = reply.status;
     if (reply.ok()) return complete(reply.body);
     error("IOError: " + (reply.error.empty() ? "HTTP " + std::to_string(reply.status) : reply.error));

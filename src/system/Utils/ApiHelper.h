@@ -26,15 +26,12 @@ class ApiHelper : public SystemBaseClass {
   void setUrl(std::string baseUrl, bool retry = true, int timeout = 10, double retryDelay = 10, bool addRnd = true);
   /// "GET" or "POST".
   void setMethod(std::string value) { method = std::move(value); }
-  /// The form-encoded body of a POST.
-  void setData(std::string value) { body = std::move(value); }
 
   void sendRequest();
   void abortRequest();
   /// For a reply that the owner cannot use: asks again after the retry delay.
   void retryRequest();
-  /// Runs a pending retry at once.
-  void forceRetryRequest();
+
   void dispose() override;
 
  private:
@@ -45,7 +42,7 @@ class ApiHelper : public SystemBaseClass {
   void retryHandler();
   void closeLoad();
 
-  std::string url, method = "GET", body;
+  std::string url, method = "GET";
   bool enableRetry = true, isEnabledAddRnd = true;
   int timeoutSec = 10;
   double retryDelaySec = 10;

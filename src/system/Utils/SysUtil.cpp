@@ -5,12 +5,9 @@
 #include "dromvel/utility/Random.h"
 #include "dromvel/utility/Str.h"
 #include "platform/Platform.h"
-#include "system/Ad/AdManager.h"
-#include "system/BaseSharedObject.h"
 #include "system/MainShori.h"
 #include "system/MyAnalytics.h"
 #include "system/MyNotifications.h"
-#include "system/MyPushNotifications.h"
 #include "system/MyShare.h"
 #include "system/Utils/WebAddress.h"
 
@@ -20,7 +17,7 @@ namespace {
 
 Main& game() { return *Main::getInstance(); }
 MyAnalytics& analytics() { return *MainShori::instance()->analytics; }
-MyPushNotifications& push() { return *MainShori::instance()->pushNotification; }
+
 MyNotifications& local() { return *MainShori::instance()->notification; }
 
 std::string numbered(const std::string& name, int number, int digits = 3) {
@@ -31,9 +28,11 @@ std::string numbered(const std::string& name, int number, int digits = 3) {
 
 void SysUtil::openUrl(const std::string& url) { Platform::current().urlOpener().open(url); }
 
-void SysUtil::openPrivacyPolicy() {
-  openUrl(WebAddress::https(Platform::current().settings.corporateDomain, "app_p/privacy.html"));
+std::string SysUtil::privacyPolicyUrl() {
+  return WebAddress::https(Platform::current().settings.corporateDomain, "app_p/privacy.html");
 }
+
+void SysUtil::openPrivacyPolicy() { openUrl(privacyPolicyUrl()); }
 
 void SysUtil::openReview() {
   openUrl(WebAddress::https(game().domain, "api_v1/review.php", {{"app_id", std::to_string(Main::appID)}}));
@@ -46,10 +45,6 @@ void SysUtil::openLineFriend() {
 void SysUtil::openContact() { dromvel::Log::logError("SysUtil", "問い合わせを使うには ServerAccessManager が必要。"); }
 
 void SysUtil::openOfficialTwitter() { openUrl(Platform::current().settings.socialPage); }
-
-std::string SysUtil::storeRedirectUrl(const std::optional<std::string>& appPrefix) {
-  return WebAddress::https(game().domain, "kv-" + appPrefix.value_or(game().appPrefix));
-}
 
 void SysUtil::openShare(const std::string& message, runtime::ImagePtr image, const std::optional<std::string>& url) {
   MainShori::instance()->share->shareStrImage(message, std::move(image), url);
@@ -70,16 +65,7 @@ void SysUtil::sendStageClearEvent(int stageNo, bool isCleared) {
   analytics().sendStageEvent(stageNo, true, !isCleared);
 }
 void SysUtil::sendStageHintEvent(int stageNo, int hintNo) { sendEventUnique(numbered("hint", stageNo), hintNo); }
-void SysUtil::sendAfterEvent(int stageNo) { sendEvent("AfterPart", stageNo); }
 
-bool SysUtil::isSupportedPushNotification() { return push().isSupported(); }
-bool SysUtil::hasPushNotificationAuth() { return push().hasAuthorisation(); }
-bool SysUtil::canOpenPushNotificationDeviceSettings() { return push().canOpenDeviceSettings(); }
-void SysUtil::openPushNotificationDeviceSettings() { push().openDeviceSettings(); }
-bool SysUtil::isSupportedLocalNotification() { return local().isSupported(); }
-bool SysUtil::hasLocalNotificationAuth() { return local().hasAuthorisation(); }
-bool SysUtil::canOpenLocalNotificationDeviceSettings() { return local().canOpenDeviceSettings(); }
-void SysUtil::openLocalNotificationDeviceSettings() { local().openDeviceSettings(); }
 void SysUtil::initLocalNotification(bool enableNotificationsWhenActive) {
   local().initialize(enableNotificationsWhenActive);
 }
@@ -88,24 +74,6 @@ void SysUtil::cancelReservedLocalNotifications() { local().cancelReservedNotific
 void SysUtil::reserveLocalNotification(const std::string& title, const std::string& message, int delaySec,
                                        const std::string& channelId) {
   local().reserveNotification(title, message, delaySec, channelId);
-}
-
-int SysUtil::getPlayTimeSec() { return game().so->data.get("System.PlayTimeSec").toInt(); }
-int SysUtil::getISViewsCount() { return game().adManager->getInterstitialViewsCount(); }
-int SysUtil::getRVViewsCount() { return game().adManager->getRewardedAdViewsCount(); }
-
-void SysUtil::resetPlayData() {
-  for (const char* key : {"System.PlayTimeSec", "System.ISCount", "System.RVCount"}) game().so->data.set(key, 0);
-  game().so->flush();
-}
-
-std::string SysUtil::getUserId() {
-  BaseSharedObject& so = *game().so;
-  if (so.data.get("kv_user_id").toText().empty()) {
-    so.data.set("kv_user_id", makeUserId());
-    so.flush();
-  }
-  return so.data.get("kv_user_id").toText();
 }
 
 std::string SysUtil::makeUserId() {

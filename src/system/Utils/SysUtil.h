@@ -12,14 +12,13 @@ class SysUtil {
 
   /// Hands the address to the system; a failure is ignored. An address without a host is only logged.
   static void openUrl(const std::string& url);
+  static std::string privacyPolicyUrl();
   static void openPrivacyPolicy();
   static void openReview();
   static void openLineFriend();
   /// Only logs: the contact page needs a server-access service, which this game does not have.
   static void openContact();
   static void openOfficialTwitter();
-  /// The app's page on the maker's host, as written into share texts.
-  static std::string storeRedirectUrl(const std::optional<std::string>& appPrefix = {});
 
   /// Pauses the game until the share sheet has closed.
   static void openShare(const std::string& message, runtime::ImagePtr image = nullptr,
@@ -33,27 +32,12 @@ class SysUtil {
   static void sendStageStartEvent(int stageNo, bool isCleared);
   static void sendStageClearEvent(int stageNo, bool isCleared);
   static void sendStageHintEvent(int stageNo, int hintNo);
-  static void sendAfterEvent(int stageNo);
 
-  static bool isSupportedPushNotification();
-  static bool hasPushNotificationAuth();
-  static bool canOpenPushNotificationDeviceSettings();
-  static void openPushNotificationDeviceSettings();
-  static bool isSupportedLocalNotification();
-  static bool hasLocalNotificationAuth();
-  static bool canOpenLocalNotificationDeviceSettings();
-  static void openLocalNotificationDeviceSettings();
   static void initLocalNotification(bool enableNotificationsWhenActive = false);
   static void reserveLocalNotification(const std::string& title, const std::string& message, int delaySec,
                                        const std::string& channelId = "app_channel");
   static void cancelReservedLocalNotifications();
 
-  static int getPlayTimeSec();
-  static int getISViewsCount();
-  static int getRVViewsCount();
-  static void resetPlayData();
-  /// Made and saved when first asked for.
-  static std::string getUserId();
   /// Sixteen random letters.
   static std::string makeUserId();
 };

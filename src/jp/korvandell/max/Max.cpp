@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "dromvel/core/Log.h"
+#include "jp/korvandell/ExtensionVersion.h"
 #include "jp/korvandell/max/stub/MaxStub.h"
 #include "platform/Platform.h"
 
@@ -25,11 +26,7 @@ Max::~Max() = default;
 
 bool Max::isSupported() { return madeBy("iOS") || madeBy("Android") || madeBy("Windows"); }
 
-std::string Max::extensionVersion() {
-  const auto version = platform::Platform::current().extensions().version(EXTENSION_ID);
-  if (!version) dromvel::Log::logError(CLASS_NAME, "The extension's descriptor cannot be read.");
-  return version.value_or("ERROR");
-}
+std::string Max::extensionVersion() { return readExtensionVersion(EXTENSION_ID, CLASS_NAME); }
 
 void Max::setup(runtime::Container& stage, double stubRVDelaySec, double stubAdScale) {
   if (context || stub) return;

@@ -2,6 +2,7 @@
 
 #include "dromvel/core/Log.h"
 #include "dromvel/utility/Device.h"
+#include "jp/korvandell/ExtensionVersion.h"
 #include "platform/Platform.h"
 
 namespace jp::korvandell::tenjin {
@@ -9,18 +10,17 @@ namespace jp::korvandell::tenjin {
 namespace {
 
 constexpr const char* EXTENSION_ID = "jp.korvandell.Tenjin";
+constexpr const char* CLASS_NAME = "TenjinExtension";
 
 }  // namespace
 
 TenjinExtension::TenjinExtension() {
-  if (!isSupported()) dromvel::Log::logInfo("TenjinExtension", "Unsupported platform. All calls will be ignored.");
+  if (!isSupported()) dromvel::Log::logInfo(CLASS_NAME, "Unsupported platform. All calls will be ignored.");
 }
 
 bool TenjinExtension::isSupported() { return dromvel::Device::isIos() || dromvel::Device::isAndroid(); }
 
-std::string TenjinExtension::extensionVersion() {
-  return platform::Platform::current().extensions().version(EXTENSION_ID).value_or("ERROR");
-}
+std::string TenjinExtension::extensionVersion() { return readExtensionVersion(EXTENSION_ID, CLASS_NAME); }
 
 bool TenjinExtension::setup(const std::string& apiKey) {
   if (context) return true;

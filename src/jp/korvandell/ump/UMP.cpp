@@ -5,6 +5,7 @@
 
 #include "dromvel/core/Log.h"
 #include "dromvel/utility/Device.h"
+#include "jp/korvandell/ExtensionVersion.h"
 #include "jp/korvandell/ump/stub/UMPStub.h"
 #include "platform/Platform.h"
 
@@ -23,8 +24,8 @@ constexpr const char* CLASS_NAME = "UMP";
 
 FormError contextError() { return {.message = "Context is null."}; }
 
-void warnUnsupported(const std::string& enumeration, int value) {
-  Log::logWarning(CLASS_NAME, enumeration + ".convert() @ Unsupported value => " + std::to_string(value));
+void warnUnsupported(const std::string& enumeration, const std::string& value) {
+  Log::logWarning(CLASS_NAME, enumeration + ".convert() @ Unsupported value => " + value);
 }
 
 /// iOS numbers the errors of a request and of a form in two series; Android has one for both.
@@ -41,7 +42,7 @@ std::string errorName(int code, bool ofRequest) {
     names = {{1, "internal_error"}, {2, "internet_error"}, {3, "invalid_operation"}, {4, "timeout"}};
   }
   if (names.contains(code)) return names[code];
-  warnUnsupported(requestSeries ? "RequestErrorCode" : "FormErrorCode", code);
+  warnUnsupported(requestSeries ? "RequestErrorCode" : "FormErrorCode", std::to_string(code));
   return std::to_string(code);
 }
 
@@ -53,17 +54,6 @@ void emitFailure(const platform::Signal<const UMP::Outcome&>& signal, const std:
   const int code = object["error_code"].is_number_integer() ? object["error_code"].get<int>() : 0;
   const std::string message = object["message"].is_string() ? object["message"].get<std::string>() : "";
   signal.emit(FormError{code, errorName(code, ofRequest), message});
-}
-
-json toJSON(const ConsentRequestParameters& params) {
-  json object{{"tagForUnderAgeOfConsent", params.tagForUnderAgeOfConsent}};
-  if (params.adMobAppId) object["adMobAppId"] = *params.adMobAppId;
-  if (const auto& debug = params.consentDebugSettings) {
-    json& settings = object["consentDebugSettings"] = json::object();
-    if (debug->debugGeography) settings["debugGeography"] = static_cast<int>(*debug->debugGeography);
-    if (!debug->testDeviceHashedIds.empty()) settings["testDeviceHashedIds"] = debug->testDeviceHashedIds;
-  }
-  return object;
 }
 
 }  // namespace
@@ -80,9 +70,7 @@ UMP::UMP() {
   context->onStatus.connect(life, [this](const auto& code, const auto& level) { onStatusEventHandler(code, level); });
 }
 
-std::string UMP::VERSION() {
-  return platform::Platform::current().extensions().version(EXTENSION_ID).value_or("ERROR");
-}
+std::string UMP::VERSION() { return readExtensionVersion(EXTENSION_ID, CLASS_NAME); }
 
 ConsentStatus UMP::getConsentStatus() {
   switch (const int value = answerAs<int>(call("GetConsentStatus").value_or(0))) {
@@ -95,7 +83,7 @@ ConsentStatus UMP::getConsentStatus() {
     case 3:
       return ConsentStatus::OBTAINED;
     default:
-      warnUnsupported("ConsentStatus", value);
+      warnUnsupported("ConsentStatus", std::to_string(value));
       return ConsentStatus::UNKNOWN;
   }
 }
@@ -103,13 +91,37 @@ ConsentStatus UMP::getConsentStatus() {
 bool UMP::canRequestAds() { return answerAs<bool>(call("CanRequestAds").value_or(false)); }
 
 bool UMP::isConsentFormAvailable() {
-  constexpr int FORM_AVAILABLE = 1;
+  constexpr int FORM_AVAILABLE = 1, FORM_UNAVAILABLE = 2;
   if (Device::isAndroid()) return answerAs<bool>(call("IsConsentFormAvailable").value_or(false));
-  return answerAs<int>(call("GetFormStatus").value_or(0)) == FORM_AVAILABLE;
+  const int status = answerAs<int>(call("GetFormStatus").value_or(0));
+  if (status < 0 || status > FORM_UNAVAILABLE) warnUnsupported("FormStatus", std::to_string(status));
+  return status == FORM_AVAILABLE;
 }
 
-void UMP::requestConsentInfoUpdate(const ConsentRequestParameters& params) {
-  call("RequestConsentInfoUpdate", {toJSON(params).dump()});
+std::string UMP::getPrivacyOptionsRequirementStatus() {
+  // The native side answers with a number or with a name.
+  const ExtensionValue value = call("GetPrivacyOptionsRequirementStatus").value_or(0);
+  if (value == ExtensionValue(1) || value == ExtensionValue("NOT_REQUIRED")) return "not_required";
+  if (value == ExtensionValue(2) || value == ExtensionValue("REQUIRED")) return "required";
+  if (value != ExtensionValue(0) && value != ExtensionValue("UNKNOWN")) {
+    const int* number = std::get_if<int>(&value);
+    warnUnsupported("PrivacyOptionsRequirementStatus", number ? std::to_string(*number) : answerAs<std::string>(value));
+  }
+  return "unknown";
+}
+
+std::string UMP::getDebugGeography() {
+  constexpr const char* TEXTS[] = {"disabled", "eea", "not_eea"};
+  const int value = answerAs<int>(call("GetDebugGeography").value_or(0));
+  if (value >= 0 && value < std::ssize(TEXTS)) return TEXTS[value];
+  warnUnsupported("DebugGeography", std::to_string(value));
+  return std::to_string(value);
+}
+
+bool UMP::isTestDevice() { return answerAs<bool>(call("IsTestDevice").value_or(false)); }
+
+void UMP::requestConsentInfoUpdate() {
+  call("RequestConsentInfoUpdate", {json{{"tagForUnderAgeOfConsent", false}}.dump()});
 }
 
 void UMP::loadConsentForm() {

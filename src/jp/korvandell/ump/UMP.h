@@ -1,12 +1,16 @@
 #pragma once
 
-#include "jp/korvandell/ump/ConsentRequestParameters.h"
 #include "jp/korvandell/ump/FormError.h"
 #include "platform/Extensions.h"
 
 namespace jp::korvandell::ump {
 
 enum class ConsentStatus { UNKNOWN, NOT_REQUIRED, REQUIRED, OBTAINED };
+
+inline std::string toText(ConsentStatus status) {
+  constexpr const char* TEXTS[] = {"unknown", "not_required", "required", "obtained"};
+  return TEXTS[static_cast<int>(status)];
+}
 
 /// The game's side of the consent extension; off iOS and Android, UMPStub answers in its place. An answer may come
 /// before its request has returned, so listen first. Without a context, queries give their defaults and the form
@@ -24,7 +28,12 @@ class UMP {
   bool canRequestAds();
   bool isConsentFormAvailable();
 
-  void requestConsentInfoUpdate(const ConsentRequestParameters& params);
+  // Only for the status log.
+  std::string getPrivacyOptionsRequirementStatus();
+  std::string getDebugGeography();
+  bool isTestDevice();
+
+  void requestConsentInfoUpdate();
   void loadConsentForm();
   /// Shows the loaded form.
   void show();

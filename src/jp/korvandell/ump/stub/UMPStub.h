@@ -10,6 +10,7 @@ class UMPStub final : public platform::ExtensionContext {
   platform::ExtensionValue call(const std::string& function, const std::vector<platform::ExtensionValue>&) override {
     constexpr int NOT_REQUIRED = 2, FORM_AVAILABLE = 1;
     if (function.ends_with(".GetConsentStatus")) return NOT_REQUIRED;
+    if (function.ends_with(".GetPrivacyOptionsRequirementStatus")) return "NOT_REQUIRED";
     if (function.ends_with(".GetFormStatus")) return FORM_AVAILABLE;
     if (function.ends_with(".CanRequestAds")) return true;
     if (function.ends_with(".RequestConsentInfoUpdate")) onStatus.emit("consent_info_update_success", "");
