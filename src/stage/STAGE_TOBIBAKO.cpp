@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "mc/ItemMC.h"
 #include "stage/STAGE_BASE.h"
 
@@ -55,7 +57,7 @@ class STAGE_TOBIBAKO : public STAGE_BASE {
   Clip& cartainHitAreaMC = tapArea("_cartainHitAreaMC", TAP_CARTAIN);
   Clip& bellHitAreaMC = tapArea("_bellHitAreaMC", TAP_BELL);
 
-  int tobibakoFlg = TOBIBAKO_START_NUM, teacherComeInFlg = 1;
+  int tobibakoFlg = TOBIBAKO_START_NUM, teacherComeInFlg = 1, followedFrame = 0;
   bool moveFlg_X = false;
   Pan moveFlg_Y = PAN_NONE;
 
@@ -228,6 +230,8 @@ class STAGE_TOBIBAKO : public STAGE_BASE {
   }
 
   void followVault() {
+    // After a popup the same frame comes round again, and the view must not run ahead of the hero.
+    if (std::exchange(followedFrame, shJump30MC.currentFrame()) == shJump30MC.currentFrame()) return;
     const std::string& label = hear(shJump30MC);
     if (label == "MOVE_START" || label == "MOVE_END") moveFlg_X = label == "MOVE_START";
     if (label == "MOVE_START") moveFlg_Y = PAN_UP;

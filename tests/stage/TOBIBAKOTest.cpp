@@ -1,3 +1,4 @@
+#include "support/GameTest.h"
 #include "support/Routes.h"
 
 namespace {
@@ -26,5 +27,17 @@ const Routes routes(
         {"StartIsRefusedDuringASlide",
          mat + curtain + bell + teacher + "tap _leftBtn; wait 4; tap 514,850; idle; " + basket + stackAndJump, cleared},
     });
+
+using TOBIBAKOTest = GameTest;
+
+TEST_F(TOBIBAKOTest, AMenuOpenedInMidAirLeavesThePanTrue) {
+  startInStage("TOBIBAKO");
+  run(basket + mat + curtain + bell + teacher + stackThree + "drag 1 _tobibako25SwipeHitAreaMC; idle");
+  const auto& stage = *find("_shJump30MC")->parent();
+  const runtime::Point before = stage.position();
+  run("tap _startBtn; until _shJump30MC MOVE_START; tap _menuBtn; tap MenuPop._closeBtn; until _shJump30MC SE_JAJAN");
+  EXPECT_NEAR(stage.x(), before.x - 640, 0.01);
+  EXPECT_NEAR(stage.y(), before.y, 0.01);
+}
 
 }  // namespace
