@@ -68,7 +68,7 @@ class STAGE_KAKURENBO : public STAGE_BASE {
       case STEP_OP:
         if (!finished(meganeOpMC)) break;
         leaveHeroAlone();
-        endAction();
+        backToIdle();
         soundControler("STOP_SE_AZE_RUN");
         break;
       case STEP_TAIKI:
@@ -78,13 +78,13 @@ class STAGE_KAKURENBO : public STAGE_BASE {
         crossFade();
         break;
       case STEP_SH_KAGAMI:
-        if (finished(shKagamuMC)) endAction();
+        if (finished(shKagamuMC)) backToIdle();
         break;
       case STEP_TAORU_STOP:
         if (!finished(taoruTreeMC)) break;
         taoruGetHitAreaMC.show();
         soundControler("SE_FLY_STOP");
-        endAction();
+        backToIdle();
         break;
       case STEP_TAORU_BAD:
         hear(taoruShFaceMC);
@@ -133,11 +133,6 @@ class STAGE_KAKURENBO : public STAGE_BASE {
   void beginAction(int step) {
     moveBtnVisible(false);
     changeAnimStat(step);
-  }
-
-  void endAction() {
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
   }
 
   static void stand(Clip& hero) {
