@@ -10,9 +10,10 @@ constexpr std::pair<const char*, const char*> ANSWERS[] = {
      "max_re_ios=rewarded&max_in_ios=interstitial&max_ban_ios=banner&max_rec_ios=rectangle"},
     {"/tenjin/get_tenjin_stat.php", "0"},
     {"/prof/index_ver3.php",
-     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>おすすめアプリ</title></head><body>"
+     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>ただいま じゅんび中</title></head><body>"
      "<p>タムリックで あそんでくれて ありがとう！</p>"
-     "<p>いまはオフラインなので、アプリの一覧はお休みです。</p></body></html>"},
+     "<p>いまはオフラインなので、</p><p>アプリの一覧は お休みしています。</p>"
+     "<p>右上の × で、ゲームにもどれるよ。</p></body></html>"},
 };
 
 }  // namespace
