@@ -49,6 +49,7 @@ class STAGE_HAYAGUI : public STAGE_BASE {
   Clip& timerHayaguiMC = waiting("_timerHayaguiMC");
   Clip& harigamiMC = standing("_harigamiMC");
   Clip& kanbanMC = picture("_kanbanMC");
+  Clip& menuMojiUpMC = picture("_menuMojiUpMC");
   Clip& menuPopMC = holder("_menuPopMC");
   Clip& menuPopHaikeiMC = picture("_menuPopMC._dialogMC._menuPopHaikeiMC");
   Clip& menuMojiUpHitAreaMC = tapArea("_menuPopMC._dialogMC._menuMojiUpHitAreaMC", TAP_MOJI_UP);
@@ -132,7 +133,7 @@ class STAGE_HAYAGUI : public STAGE_BASE {
       case TAP_MOJI_UP:
         if (menuPopMC.isPlaying()) return;
         mcStop(menuPopHaikeiMC, 2);
-        return pickUp(ITEM_NO_MOJI_UP, {menuMojiUpHitAreaMC});
+        return pickUp(ITEM_NO_MOJI_UP, {menuMojiUpHitAreaMC, menuMojiUpMC});
       case TAP_BADGE:
         mcStop(playerNormalRightMC, 2);
         playerFlg = 2;

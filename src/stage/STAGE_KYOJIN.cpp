@@ -32,6 +32,7 @@ class STAGE_KYOJIN : public STAGE_BASE {
 
   Clip& shNormalMC = picture("_shNormalMC");
   Clip& shKayuiMC = waiting("_shKayuiMC");
+  Clip& needleMC = picture("_shKayuiMC._needleMC");
   Clip& shAttackedMC = waiting("_shAttackedMC");
   Clip& shNigerareMC = waiting("_shNigerareMC");
   Clip& shGunGunMC = waiting("_shGunGunMC");
@@ -103,7 +104,7 @@ class STAGE_KYOJIN : public STAGE_BASE {
   void tapped(int code) override {
     switch (code) {
       case TAP_ISSUNBOSHI:
-        return pickUp(ITEM_NO_ISSUNBOSHI, {issunBoshiHitAreaMC, issunBoshiMC});
+        return pickUp(ITEM_NO_ISSUNBOSHI, {issunBoshiHitAreaMC, issunBoshiMC, needleMC});
       case TAP_HERO:
         return shHeadFlg ? openZoom() : beTiedDown();
       case TAP_PRINCESS:
