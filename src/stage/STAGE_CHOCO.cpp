@@ -300,6 +300,7 @@ class STAGE_CHOCO : public STAGE_BASE {
   void revealPrank() {
     haikeiAnimMC.gotoAndPlay("MOVE_RIGHT");
     dismiss({looks.at(lookNo).bad, yokyaTobiraTaikiMC, yokyaTobiraKemuriMC, yokyaTobiraNigeruMC});
+    for (int no : YOKYA_ANS_ARR) runnerAt(no).hide();  // He cannot be at a window and at the door.
     girlNiyaniyaMC.show();
     tobiraMC.gotoAndStop("YOKYA_OPEN_END");
     start({yokyaTobiraBadMC});

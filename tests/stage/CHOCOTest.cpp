@@ -1,3 +1,4 @@
+#include "support/GameTest.h"
 #include "support/Routes.h"
 
 static const std::string chase =
@@ -21,3 +22,19 @@ static const Routes routes(
              glassesOn + "tap _chocoHitAreaMC; finish",
          "ending=BAD1 stickers=1,2"},
     });
+
+using ChocoTest = GameTest;
+
+TEST_F(ChocoTest, TheClassmateIsNeverInTwoPlaces) {
+  startInStage("CHOCO");
+  run(chase + "tap _tobiraHitAreaMC; idle");
+  EXPECT_TRUE(isShown("_yokyaNigeru3MC"));
+  EXPECT_FALSE(isShown("_yokyaTobiraNigeruMC"));
+
+  // He runs from the door again, from the beginning.
+  run(chase + "tap _tobiraHitAreaMC; until _yokyaTobiraNigeruMC SE_AZE_WALK; idle");
+
+  run("tap _chocoHitAreaMC; until _shBadMC SE_PON");
+  EXPECT_TRUE(isShown("_yokyaTobiraBadMC"));
+  EXPECT_FALSE(isShown("_yokyaNigeru3MC"));
+}
