@@ -22,8 +22,6 @@
 #include "pop/ResultPop.h"
 #include "pop/SharePop.h"
 #include "pop/StageSharePop.h"
-#include "runtime/Bitmap.h"
-#include "runtime/Box.h"
 #include "runtime/Runtime.h"
 #include "runtime/TextField.h"
 #include "stage/STAGE_BASE.h"
@@ -38,6 +36,10 @@ namespace {
 constexpr double HEADER_TRAVEL = 200;
 constexpr int SOUND_ON_FRAME = 1, SOUND_OFF_FRAME = 2;
 constexpr int BADBOY_CAMERA_FRAME = 2;
+constexpr runtime::Color PHOTO_PAPER = runtime::Color::rgb(0xffffff);
+/// Art that comes up in the middle of a play, where reading it would cost a frame.
+constexpr const char* LATER_ART[] = {"ResultPop", "StageClear", "StageBad",   "StickerPop", "StickerPopWakuMC",
+                                     "MenuPop",   "HintPop",    "ItemGetPop", "CameraPop",  "StageSharePop"};
 
 template <typename Popup>
 bool holdsInput(const std::shared_ptr<Popup>& popup) {
@@ -62,7 +64,10 @@ void release(std::shared_ptr<Popups>&... popups) {
 
 }  // namespace
 
-GameScene::GameScene() : Clip("GameScene"), main(*Main::getInstance()), saHeight(-main.pro->getStdY()) {}
+GameScene::GameScene() : Clip("GameScene"), main(*Main::getInstance()), saHeight(-main.pro->getStdY()) {
+  // The loading cover hides the screen now, and the library keeps what it has read.
+  for (const char* symbol : LATER_ART) runtime::Runtime::current().library().timeline(symbol);
+}
 
 GameScene::~GameScene() = default;
 
@@ -397,13 +402,9 @@ void GameScene::openStickerShare(int stickerNo) {
 }
 
 runtime::ImagePtr GameScene::snapshot() const {
-  runtime::Runtime& world = runtime::Runtime::current();
-  const runtime::Rect screen{0, 0, Main::stageWidth, Main::stageHeight};
   const runtime::Point corner = tiles->tileCorner();
-  runtime::Container paper;
-  paper.add<runtime::Box>(screen, runtime::Color::rgb(0xffffff));
-  paper.add<runtime::Bitmap>(world.snapshot(*gameMC, {corner.x, corner.y, screen.width, screen.height}));
-  return world.snapshot(paper, screen);
+  return runtime::Runtime::current().snapshot(*gameMC, {corner.x, corner.y, Main::stageWidth, Main::stageHeight}, 1,
+                                              PHOTO_PAPER);
 }
 
 void GameScene::_remove() {

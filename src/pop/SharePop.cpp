@@ -4,6 +4,7 @@
 #include "Tables.h"
 #include "lib/Pro.h"
 #include "mc/StickerPopWakuMC.h"
+#include "pop/ShareText.h"
 #include "runtime/Runtime.h"
 #include "runtime/TextField.h"
 #include "system/Utils/SysUtil.h"
@@ -34,9 +35,8 @@ void SharePop::_open() {
 void SharePop::setSticker(int no) {
   screenCard.setSticker(no);
   sharedCard.setSticker(no);
-  const std::string shareUrl = "http://" + main.domain + "/" + main.push_app_id;
-  shareStr = Pro::hoseiStickerNo(no) + " - " + main._tables->getStickerName(no) + "\nアプリ→" + shareUrl + "\n#" +
-             main.appName;
+  shareStr =
+      shareText(main, Pro::hoseiStickerNo(no) + " - " + main._tables->getStickerName(no), "http://", main.push_app_id);
   text("_dialogMC._shareTxt").setText(shareStr);
 }
 

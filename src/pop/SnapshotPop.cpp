@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "Tables.h"
 #include "lib/Pro.h"
+#include "pop/ShareText.h"
 #include "runtime/TextField.h"
 #include "system/Utils/SysUtil.h"
 
@@ -22,17 +23,16 @@ void SnapshotPop::openWith(runtime::ImagePtr snapshot) {
   openCommon();
   photo->setImage(std::move(snapshot));
   photo->centre();
-  shareStr = shareText();
+  shareStr = shareText(main, headline(), linkScheme, std::string("kv-") + main.appPrefix);
   text("_dialogMC.shareTxt").setText(shareStr);
 }
 
-std::string SnapshotPop::shareText() const {
+std::string SnapshotPop::headline() const {
   Tables& tables = *main._tables;
   const int row = main.pro->getStageSelectNo();
   const std::string episode =
       tables.getStageIsBonus(row) > 0 ? "ボーナス★ステージ" : "第" + std::to_string(Tables::getDispStageNo(row)) + "話";
-  return episode + " - " + tables.getStageName(row) + "\nアプリ→" + linkScheme + main.domain + "/kv-" + main.appPrefix +
-         "\n#" + main.appName;
+  return episode + " - " + tables.getStageName(row);
 }
 
 bool SnapshotPop::_loop() {

@@ -19,7 +19,7 @@ class SnapshotPop : public BasePop {
   void openWith(runtime::ImagePtr snapshot);
 
  private:
-  std::string shareText() const;
+  std::string headline() const;
 
   const std::string linkScheme;
   std::shared_ptr<runtime::Bitmap> photo;

@@ -13,7 +13,9 @@ namespace runtime {
 
 namespace {
 
-constexpr double TILE = 256, LARGEST_RASTER = 30e6;
+constexpr double TILE = 256, STRIP = 128, LARGEST_RASTER = 30e6;
+/// How far beyond a pixel of the screen resampling may read.
+constexpr double FILTER_REACH = 8;
 constexpr size_t MOST_RASTERS = 24, MOST_SIGHTINGS = 24;
 
 RasterCache& cache() { return Runtime::current().rasterCache(); }
@@ -62,17 +64,19 @@ void Image::paint(Canvas& canvas, double alpha) const {
 }
 
 void Image::drawRaster(Canvas& canvas, Raster& raster, double alpha) const {
-  const Rect visible = canvas.visibleArea();
+  const Rect needed = canvas.visibleArea().grown(raster.whole ? FILTER_REACH : 0);
   for (Raster::Tile& tile : raster.tiles) {
-    if (!tile.area.overlaps(visible)) continue;
+    if (!tile.area.overlaps(needed)) continue;
     std::call_once(tile.painted, [&] {
-      Canvas own(tile.pixels.emplace(tile.area.width, tile.area.height));
+      Canvas own(tile.pixels.emplace(raster.whole ? raster.whole->columns(tile.area.x - raster.area.x, tile.area.width)
+                                                  : Pixels(tile.area.width, tile.area.height)));
       own.oneOff = true;
       own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * raster.linear);
       painter(own);
     });
-    canvas.paint(*tile.pixels, tile.area, alpha);
+    if (!raster.whole) canvas.paint(*tile.pixels, tile.area, alpha);
   }
+  if (raster.whole) canvas.paint(*raster.whole, raster.area, alpha);
 }
 
 Raster* Image::rasterFor(const Matrix& linear) const {
@@ -88,7 +92,7 @@ Raster* Image::rasterFor(const Matrix& linear) const {
     return nullptr;
   };
   if (Raster* exact = held([&](const Matrix& has) { return alike(has, linear); })) return exact;
-  if (seenBefore(linear)) return addRaster(linear);
+  if (seenBefore(linear) && !cache().isBusy()) return addRaster(linear);
   if (!costly) return nullptr;
   const double wanted = magnification(linear);
   if (Raster* near = held([&](const Matrix& has) {
@@ -119,11 +123,13 @@ Raster* Image::addRaster(const Matrix& linear) const {
   auto raster = std::make_shared<Raster>();
   raster->linear = linear;
   raster->lastUsed = cache().frame();
-  // Resampled tiles would show their seams.
-  const double side = costly ? std::max(covered.width, covered.height) : TILE;
-  for (double y = covered.y; y < covered.bottom(); y += side) {
-    for (double x = covered.x; x < covered.right(); x += side) {
-      raster->tiles.emplace_back().area = covered.intersected({x, y, side, side});
+  raster->area = covered;
+  // The strips will write behind Cairo's back, and it would go on treating new pixels as empty.
+  if (costly) cairo_surface_mark_dirty(raster->whole.emplace(covered.width, covered.height).surface().get());
+  const double width = costly ? STRIP : TILE, height = costly ? covered.height : TILE;
+  for (double y = covered.y; y < covered.bottom(); y += height) {
+    for (double x = covered.x; x < covered.right(); x += width) {
+      raster->tiles.emplace_back().area = covered.intersected({x, y, width, height});
     }
   }
   if (rasters.size() == MOST_RASTERS) rasters.erase(rasters.begin());

@@ -20,6 +20,9 @@ struct Raster {
 
   Matrix linear;
   std::deque<Tile> tiles;
+  /// For a raster that may be resampled, where separate tiles would show their seams: its tiles are columns of this.
+  std::optional<Pixels> whole;
+  Rect area;
   long lastUsed = 0;
 };
 
@@ -27,12 +30,15 @@ struct Raster {
 class RasterCache {
  public:
   long frame() const { return drawnFrames; }
-  void add(std::shared_ptr<Raster> raster) { rasters.push_back(std::move(raster)); }
+  void add(std::shared_ptr<Raster> raster);
+  /// Whether this frame has had its share of new pixels. A screen that appears all at once is remembered over several.
+  bool isBusy() const;
   void endFrame();
 
  private:
   std::vector<std::shared_ptr<Raster>> rasters;
   long drawnFrames = 0;
+  double newPixels = 0;
 };
 
 }  // namespace runtime

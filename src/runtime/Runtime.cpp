@@ -168,31 +168,42 @@ void Runtime::backspace() {
   if (TextField* field = focus()) field->eraseLast();
 }
 
-void Runtime::draw(Canvas& canvas) {
+void Runtime::drawInColumns(const Pixels& target, const std::function<void(Canvas&)>& paint) {
   if (!workers) workers = std::make_unique<Workers>();
-  const Matrix matrix = canvas.matrix();
-  const Pixels& target = canvas.target();
-  // A clip on whole pixels keeps every later operation on Cairo's fast paths.
-  const Rect shown = matrix.map(area).grown(-0.5).roundedOut();
   // Columns, as people stand side by side: that shares the work out best and cuts through the fewest of them.
   workers->run([&](int number) {
     const int left = target.width() * number / Workers::count(),
               right = target.width() * (number + 1) / Workers::count();
     Canvas column(target.columns(left, right - left));
     column.setMatrix(Matrix::placing({-1.0 * left, 0}));
+    paint(column);
+  });
+  // The columns wrote behind Cairo's back, and it would go on treating a new target as empty.
+  cairo_surface_mark_dirty(target.surface().get());
+}
+
+void Runtime::draw(Canvas& canvas) {
+  const Matrix matrix = canvas.matrix();
+  // A clip on whole pixels keeps every later operation on Cairo's fast paths.
+  const Rect shown = matrix.map(area).grown(-0.5).roundedOut();
+  drawInColumns(canvas.target(), [&](Canvas& column) {
     column.clip(shown);
     column.fill(shown, {});
     column.transform(matrix);
     top->draw(column);
   });
-  // The columns wrote behind Cairo's back, and it would go on treating a new target as empty.
-  cairo_surface_mark_dirty(target.surface().get());
   rasters->endFrame();
 }
 
-ImagePtr Runtime::snapshot(const DisplayObject& object, const Rect& view, double density) {
-  const Image picture(view, [&](Canvas& canvas) { object.drawContent(canvas, 1); });
-  return std::make_shared<Image>(picture.render(density), view.width, view.height);
+ImagePtr Runtime::snapshot(const DisplayObject& object, const Rect& view, double density, Color ground) {
+  const Pixels pixels(std::lround(view.width * density), std::lround(view.height * density));
+  drawInColumns(pixels, [&](Canvas& column) {
+    column.oneOff = true;
+    column.fill(column.visibleArea(), ground);
+    column.transform(Matrix::placing({-view.x * density, -view.y * density}, density, density));
+    object.drawContent(column, 1);
+  });
+  return std::make_shared<Image>(pixels, view.width, view.height);
 }
 
 }  // namespace runtime

@@ -49,8 +49,8 @@ class Runtime {
   /// The editable field that was pressed last, while it is shown.
   TextField* focus() const;
 
-  /// Draws a subtree, in its own coordinates, as seen through the rectangle `view`. The image is `view`'s size.
-  ImagePtr snapshot(const DisplayObject& object, const Rect& view, double density = 1);
+  /// Draws a subtree on `ground`, in its own coordinates, as seen through `view`. The image is `view`'s size.
+  ImagePtr snapshot(const DisplayObject& object, const Rect& view, double density = 1, Color ground = {.alpha = 0});
 
   // For the host.
   /// Moves the time on and runs the timers that are due. Call it before each tick and each pointer event.
@@ -84,6 +84,8 @@ class Runtime {
   void hover(DisplayObject* target);
   void bubble(PointerKind kind, Point point);
   void send(PointerKind kind, DisplayObject* target, const std::vector<Ref<>>& receivers);
+  /// Has each worker paint a column, in the coordinates of the whole.
+  void drawInColumns(const Pixels& target, const std::function<void(Canvas&)>& paint);
 
   std::unique_ptr<RasterCache> rasters;
   std::unique_ptr<Workers> workers;

@@ -39,6 +39,24 @@ TEST_F(GameSceneTest, TheCutInHoldsTheStageAndARetrySkipsIt) {
   EXPECT_EQ(main().soundMaster->sm.currentTrack(), "BGM_MAO");
 }
 
+TEST_F(GameSceneTest, AStageHeldByTheMenuStaysHeldAcrossATripToTheBackground) {
+  machine.setOs(platform::Os::Android);
+  startProbe("KASA");
+  tap("_menuBtn");
+  const int held = frameOf("_clockMC");
+  leaveFor(5000);
+  frames(12);
+  EXPECT_EQ(frameOf("_clockMC"), held);
+
+  run("tap MenuPop._closeBtn; wait 12");
+  leaveFor(5000);
+  frames(2);
+  const int clock = frameOf("_clockMC"), loops = probe().loops;
+  frames(10);
+  EXPECT_EQ(frameOf("_clockMC"), clock + 10);
+  EXPECT_EQ(probe().loops, loops + 10);
+}
+
 TEST_F(GameSceneTest, ArrowsAndTheStartButtonFollowTheTile) {
   startProbe("RUN");
   EXPECT_EQ(arrows(), "right start");

@@ -6,14 +6,14 @@
 #include "lib/Pro.h"
 #include "platform/fake/FakeServices.h"
 #include "runtime/Bitmap.h"
+#include "system/BaseSharedObject.h"
 
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::IsEmpty;
-using testing::StartsWith;
 
 class PopupTest : public ProbeTest {
  protected:
+  std::string uniqueEvents() { return main().so->data.get("System.SentUniqueEvents").toText(); }
   /// Within one frame, and whatever moves.
   void flick(const std::string& name) {
     const runtime::Point point = find(name)->stageBounds().centre();
@@ -31,9 +31,11 @@ TEST_F(PopupTest, HintsOpenInOrderAndOnlyForAFinishedVideo) {
   run("tap KaihoPop._adBtn; tap videoFailed; tap NoAdPop._closeBtn; wait 24");
   EXPECT_EQ(textOf("_hint1Btn._hintTxt"), "");
   EXPECT_FALSE(isShown("_hint2Btn"));
+  EXPECT_EQ(uniqueEvents(), "");
 
   run("tap _hint1Btn; tap KaihoPop._adBtn; tap videoReward; wait 24");
   EXPECT_EQ(textOf("_hint1Btn._hintTxt"), main()._tables->getHintContent(4, 1));
+  EXPECT_EQ(uniqueEvents(), "hint-004-001");
   EXPECT_TRUE(isShown("_hint2Btn"));
   EXPECT_FALSE(isShown("_hint3Btn"));
   const runtime::Point box = find("_hint1Btn")->stageBounds().centre();
@@ -76,10 +78,10 @@ TEST_F(PopupTest, TheMenuYieldsToAContinueOfferOfTheSameFrame) {
 }
 
 TEST_F(PopupTest, TheCameraShowsTheTileInViewAndTellsTheStage) {
+  machine.settings.domain = "maker.test";
   startProbe("IDO");
   run("tap _cameraBtn; wait 12");
-  EXPECT_THAT(textOf("shareTxt"), StartsWith("第12話 - 移動教室にご注意\nアプリ→https://"));
-  EXPECT_THAT(textOf("shareTxt"), EndsWith("/kv-tamrick\n#タムリック"));
+  EXPECT_EQ(textOf("shareTxt"), "第12話 - 移動教室にご注意\nアプリ→https://maker.test/kv-tamrick\n#タムリック");
   const auto& holder = dynamic_cast<runtime::Clip&>(*find("_photoMC"));
   const runtime::Pixels photo = dynamic_cast<runtime::Bitmap&>(holder.childAt(0)).image()->render();
   EXPECT_EQ(photo.height(), 1120);
@@ -89,13 +91,13 @@ TEST_F(PopupTest, TheCameraShowsTheTileInViewAndTellsTheStage) {
   EXPECT_THAT(probe().heard, ElementsAre("photo shown", "photo 2"));
 }
 
-TEST_F(PopupTest, TheMenuSharesASnapshot) {
+TEST_F(PopupTest, TheMenuSharesASnapshotWithoutALinkWhereNoHostIsSet) {
   const platform::FakeServices services;
   machine.services = services;
   startProbe("HOSHI");
   EXPECT_FALSE(isShown("_cameraBtn"));
   run("tap _menuBtn; tap MenuPop._shareBtn; tap StageSharePop._shareBtn; wait 12");
   ASSERT_EQ(services.shareSheet->shared.size(), 1u);
-  EXPECT_THAT(services.shareSheet->shared[0].text, StartsWith("ボーナス★ステージ - 星がほしーな\nアプリ→http://"));
+  EXPECT_EQ(services.shareSheet->shared[0].text, "ボーナス★ステージ - 星がほしーな\n#タムリック");
   EXPECT_FALSE(services.shareSheet->shared[0].png.empty());
 }
