@@ -42,7 +42,7 @@ void SelectScene::_start() {
   Clip& marker = clip("_pageMC1");
   defaultPage = marker.position();
   removeChild(marker);
-  PAGE_ARR.resize(PAGE_MAX);
+  createPages();
   for (Clip* front : std::initializer_list<Clip*>{&_endingBtn, &_headerMC, &_footerMC}) addChild(*front);
   const int saHeight = -main.pro->getStdY() / 2;
   _headerMC.setY(_headerMC.y() - saHeight);
@@ -77,16 +77,16 @@ void SelectScene::addButtons() {
   _footerMC.setPageDot(PAGE_MAX, [this](int no) { pageJumpFlg = no; });
 }
 
-PageBaseMC& SelectScene::page(int no) {
-  std::shared_ptr<PageBaseMC>& wanted = PAGE_ARR.at(no - 1);
-  if (wanted) return *wanted;
-  wanted = createPage(no);
-  addChildAt(wanted, childIndex(_endingBtn));
-  wanted->setName("_page" + std::to_string(no));
-  wanted->setWaku(no);
-  wanted->setX(PageSlide::PARKED_X);
-  wanted->hide();
-  return *wanted;
+// Reading the stages' pictures takes a moment on the first visit, which is best spent under the cover.
+void SelectScene::createPages() {
+  for (int no = 1; no <= PAGE_MAX; ++no) {
+    PageBaseMC& created = *PAGE_ARR.emplace_back(createPage(no));
+    addChild(PAGE_ARR.back());
+    created.setName("_page" + std::to_string(no));
+    created.setWaku(no);
+    created.setX(PageSlide::PARKED_X);
+    created.hide();
+  }
 }
 
 void SelectScene::showLastPlayed() {
@@ -116,7 +116,6 @@ void SelectScene::play_loop() {
   if (yelmoraPop) yelmoraPop->_loop();
   if (endingPop) endingPop->_loop();
   if (reviewPop && reviewPop->_loop()) return;
-  if (!slide) prepareNeighbours();
 
   PageBaseMC& shown = page(pageNo);
   switch (stepStat) {
@@ -140,13 +139,6 @@ void SelectScene::play_loop() {
       break;
     case STEP_ALL_CLEAR:
       return slide ? stepSlide() : idle(button);
-  }
-}
-
-// A little each tick, so that neither opening the scene nor turning a page stalls.
-void SelectScene::prepareNeighbours() {
-  for (const int no : {pageNo + 1, pageNo - 1}) {
-    if (no >= 1 && no <= PAGE_MAX && page(no).loadNextPictures()) return;
   }
 }
 
@@ -186,9 +178,9 @@ void SelectScene::idle(Button button) {
 
 void SelectScene::stageNameCheck() {
   for (const auto& selecting : PAGE_ARR) {
-    if (!selecting || !std::exchange(selecting->touchUpFlg, false)) continue;
+    if (!std::exchange(selecting->touchUpFlg, false)) continue;
     for (const auto& other : PAGE_ARR) {
-      if (other && other != selecting) other->wakuAllStop();
+      if (other != selecting) other->wakuAllStop();
     }
     return;
   }

@@ -26,9 +26,9 @@ class SelectScene : public MenuScene {
 
   void play_loop() override;
   void addButtons();
+  void createPages();
   void showLastPlayed();
   void setFooterLive(bool live);
-  void prepareNeighbours();
   bool pauseIsOver();
   void enterIdle();
   void stepSlide();
@@ -42,8 +42,7 @@ class SelectScene : public MenuScene {
   bool selectedStageHasOwnMusic() const;
   template <typename Pop>
   void open(std::shared_ptr<Pop>& pop);
-  /// Builds the page when it is first asked for.
-  PageBaseMC& page(int no);
+  PageBaseMC& page(int no) const { return *PAGE_ARR.at(no - 1); }
 
   Clip& _headerMC = clip("_headerMC");
   Clip& _endingBtn = clip("_endingBtn");

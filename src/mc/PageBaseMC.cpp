@@ -1,6 +1,5 @@
 #include "mc/PageBaseMC.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "ButtonManager.h"
@@ -39,14 +38,9 @@ void PageBaseMC::wakuAnimSet(bool byArrow) {
   for (int slot : slotsInUse()) waku(slot).newMarkAnimStop();
 }
 
-bool PageBaseMC::loadNextPictures() {
-  return std::ranges::any_of(slotsInUse(), [this](int slot) { return waku(slot).loadPictures(); });
-}
-
 void PageBaseMC::animEnd() {
   slidAway = false;
   for (int slot : slotsInUse()) {
-    waku(slot).loadPictures();
     if (stateOf(slot) == Tables::STEP_CLEAR) waku(slot).clearMarkAnimStop();
     if (stateOf(slot) == Tables::STEP_NEW) waku(slot).newMarkAnimPlay();
   }

@@ -15,9 +15,7 @@ class PageBaseMC : public runtime::Clip {
   virtual void setWaku(int pageNo) = 0;
   /// The page slides away. After an arrow, touches wait until it is shown again.
   void wakuAnimSet(bool byArrow);
-  /// Loads the pictures of one more frame; false if all have theirs.
-  bool loadNextPictures();
-  /// The page is shown: its pictures, finished stamps and NEW marks appear.
+  /// The page is shown: its finished stamps and NEW marks appear.
   void animEnd();
   /// Starts the stamps of rows cleared since the last visit; true if there are any.
   virtual bool clearTaikiCheck();

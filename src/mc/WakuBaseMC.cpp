@@ -1,7 +1,6 @@
 #include "mc/WakuBaseMC.h"
 
 #include <array>
-#include <utility>
 
 #include "Main.h"
 #include "Tables.h"
@@ -51,24 +50,14 @@ void WakuBaseMC::changeStage(int row) {
     return;
   }
   isBonus = tables.getStageIsBonus(row) > 0;
-  hasPictures = false;
+  BitmapDataMaster& images = *main.bitmapDataMaster;
+  showPicture(_dialogMC.clip("_stageTitleMC"), images.getTitleBmp(row));
+  showPicture(_stageSamuneMC, getIsTouch() ? images.getStageBmp(row) : images.getStageGreyBmp(row));
   for (int k = 1; k <= SEAL_STAGE_MAX; ++k) {
     sealCheck(k).gotoAndStop(main.pro->getStickerStatLocal(row, k) >= Tables::STICKER_STEP_KAIHO ? 2 : 1);
   }
   _clearMarkMC.setPosition(tables.getClearPosX(row), tables.getClearPosY(row));
   animStop();
-}
-
-bool WakuBaseMC::loadPictures() {
-  if (std::exchange(hasPictures, true)) return false;
-  showPictures();
-  return true;
-}
-
-void WakuBaseMC::showPictures() {
-  BitmapDataMaster& images = *main.bitmapDataMaster;
-  showPicture(_dialogMC.clip("_stageTitleMC"), images.getTitleBmp(stageNo));
-  showPicture(_stageSamuneMC, getIsTouch() ? images.getStageBmp(stageNo) : images.getStageGreyBmp(stageNo));
 }
 
 bool WakuBaseMC::getIsTouch() const { return main.pro->checkStageStat(stageNo) > Tables::STEP_KAIHO_TAIKI; }

@@ -10,10 +10,8 @@ class WakuBaseMC : public runtime::Clip {
  public:
   /// One step of the unlock animation's swell.
   void _loop();
-  /// Fills the frame, but for its pictures. A row beyond the table takes it out of use.
+  /// Fills the frame. A row beyond the table takes it out of use.
   virtual void changeStage(int row);
-  /// Puts the pictures in; false if they are there already. It reads the stage's art, which takes some milliseconds.
-  bool loadPictures();
   /// The idle, not-selected look.
   void animStop();
   virtual void selectStage();
@@ -38,7 +36,6 @@ class WakuBaseMC : public runtime::Clip {
  protected:
   explicit WakuBaseMC(std::string_view symbol);
 
-  virtual void showPictures();
   virtual void notSelectStage();
 
   Main& main;
@@ -59,5 +56,5 @@ class WakuBaseMC : public runtime::Clip {
   Clip& _kaihoAnimMC = _dialogMC.clip("_kaihoAnimMC");
   Clip& _kaihoHikariMC = _dialogMC.clip("_kaihoHikariMC");
   int stageNo = 0;
-  bool useFlg = true, kaihoAnimFlg = false, isBonus = false, hasPictures = false;
+  bool useFlg = true, kaihoAnimFlg = false, isBonus = false;
 };

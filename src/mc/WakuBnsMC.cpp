@@ -14,11 +14,7 @@ void WakuBnsMC::changeStage(int row) {
   if (!getUseFlg()) return;
   _stageNoMC.hide();
   showScore(row);
-}
-
-void WakuBnsMC::showPictures() {
-  WakuBaseMC::showPictures();
-  const int bonusNo = Tables::getDispBonusStageNo(getStageNo());
+  const int bonusNo = Tables::getDispBonusStageNo(row);
   showPicture(_haikeiMC.clip("_unselectedMC"), main.bitmapDataMaster->getBnsUnselectedBmp(bonusNo));
   showPicture(_haikeiMC.clip("_selectedMC"), main.bitmapDataMaster->getBnsSelectedBmp(bonusNo));
 }

@@ -11,7 +11,6 @@ class WakuBnsMC : public WakuBaseMC {
   void selectStage() override;
 
  private:
-  void showPictures() override;
   void notSelectStage() override;
   void showScore(int row);
 

@@ -60,6 +60,21 @@ TEST_F(AlbumTest, AHintLeadsOnlyIntoAnOpenStage) {
   EXPECT_EQ(main().pro->getStageSelectNo(), 3);
 }
 
+TEST_F(AlbumTest, TheWayIntoAStageWithItsOwnMusicFadesTheMusic) {
+  constexpr int DARUMA_ROW = 23;
+  enterSelect({.states = {{DARUMA_ROW, Tables::STEP_NEW}}});
+  int no = 1;
+  while (main()._tables->getStickerStageNo(no) != DARUMA_ROW) ++no;
+  const std::string page = std::to_string((no - 1) / 16 + 1), cell = std::to_string((no - 1) % 16 + 1);
+  tap("_stickerBtn");
+  untilScene(SceneClass::StickerScene);
+  tap("_footerMC._pageMC" + page);
+  run("tap _page" + page + "._stickerMC" + cell + "; wait 10; tap _gotoStickerBtn");
+  EXPECT_EQ(track(), "BGM_MAIN");
+  seconds(0.5);
+  EXPECT_EQ(track(), "");
+}
+
 TEST_F(AlbumTest, ATapWhileTheHintClosesIsForgotten) {
   enter(SceneClass::StickerScene, {.states = {{5, Tables::STEP_MIKAIHO}}});
   run("tap _page1._stickerMC5; wait 10");

@@ -63,6 +63,7 @@ class MenuTest : public GameTest {
     if (!find(name)) throw drive::StepError("there is no " + name);
     return *find(name);
   }
+  std::string track() { return main().soundMaster->sm.currentTrack(); }
   int state(int row) { return main().pro->checkStageStat(row); }
   SceneClass scene() { return *main().sceneController->currentClass(); }
   const std::vector<std::string>& openedPages() { return machine.urlOpener().opened; }

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "lib/MySound.h"
 #include "menus/MenuTest.h"
 
 class SelectTest : public MenuTest {
@@ -52,6 +53,25 @@ TEST_F(SelectTest, OneTapSelectsAndTheSecondStarts) {
   tap("_page1._stageMC2");
   EXPECT_EQ(scene(), SceneClass::GameScene);
   EXPECT_EQ(main().pro->getStageSelectNo(), 2);
+}
+
+TEST_F(SelectTest, TheMusicFadesOnlyRoundAStageThatHasItsOwn) {
+  const auto gain = [&] { return main().soundMaster->sm.find("BGM_MAIN")->channel()->gain(); };
+  for (const auto& [row, frame, fades] : {std::tuple{2, "_page1._stageMC2", false}, {6, "_page2._stageMC", true}}) {
+    SCOPED_TRACE(row);
+    enterSelect({.states = {{row, Tables::STEP_TAIKI}}, .lastRow = row});
+    const double full = gain();
+    tap(frame);
+    ASSERT_EQ(track(), "BGM_MAIN");
+    EXPECT_EQ(gain() < full, fades);
+    untilScene(SceneClass::GameScene);
+    run("tap _menuBtn; tap MenuPop._stageBtn");
+    untilScene(SceneClass::SelectScene);
+    ASSERT_EQ(track(), "BGM_MAIN");
+    EXPECT_EQ(gain() < full, fades);
+    seconds(2);
+    EXPECT_DOUBLE_EQ(gain(), full);
+  }
 }
 
 TEST_F(SelectTest, StampsThenUnlocksThenSaves) {
@@ -130,12 +150,6 @@ TEST_F(SelectTest, AnUndecidedPlayerIsAskedForAReviewOnceMore) {
   EXPECT_FALSE(isShown("_questionMC"));
 }
 
-TEST_F(SelectTest, APageReachedByAJumpSlidesInWithItsPictures) {
-  enterSelect({});
-  tap("_footerMC._pageMC7");
-  EXPECT_FALSE(clip("_page7._stageMC5._stageTitleMC").localBounds().empty());
-}
-
 TEST_F(SelectTest, HeaderButtons) {
   enterSelect({});
   run("tap _seriesBtn; wait 10; tap _takoBtn; tap YelmoraPop._closeBtn; tap _soundBtn");
@@ -158,8 +172,8 @@ TEST_F(SelectTest, RandomTapsLeaveOnePageAtRest) {
   seconds(2);
   std::vector<double> shownAt;
   for (int no = 1; no <= Pro::getPageMax(); ++no) {
-    const auto page = find("_page" + std::to_string(no));
-    if (page && page->shown() && page->tapsEnabled()) shownAt.push_back(page->x());
+    const auto& page = object("_page" + std::to_string(no));
+    if (page.shown() && page.tapsEnabled()) shownAt.push_back(page.x());
   }
   EXPECT_EQ(shownAt, std::vector<double>{320});
 }

@@ -1,4 +1,5 @@
 #include "menus/MenuTest.h"
+#include "system/Ad/AdManager.h"
 
 using TitleTest = MenuTest;
 
@@ -7,7 +8,7 @@ TEST_F(TitleTest, ANewPlayerFadesIntoTheFirstStageInSilence) {
   untilScene(SceneClass::TitleScene);
   EXPECT_TRUE(isShown("_tutorialTitleMC"));
   EXPECT_FALSE(isShown("_shMC"));
-  EXPECT_EQ(main().soundMaster->sm.currentTrack(), "");
+  EXPECT_EQ(track(), "");
 
   run("tap _startHitAreaBtn; tap 500,1070; wait 30");
   EXPECT_EQ(find("LineAtPop"), nullptr);
@@ -19,12 +20,26 @@ TEST_F(TitleTest, ANewPlayerFadesIntoTheFirstStageInSilence) {
 
 TEST_F(TitleTest, TheFriendPopupShieldsTheStartButton) {
   startInScene(SceneClass::TitleScene);
-  EXPECT_EQ(main().soundMaster->sm.currentTrack(), "BGM_MAIN");
+  EXPECT_EQ(track(), "BGM_MAIN");
   run("tap _lineAtBtn; wait 10; tap 320,955; tap _tuikaBtn");
   EXPECT_EQ(scene(), SceneClass::TitleScene);
   EXPECT_EQ(openedPages(), std::vector<std::string>{"https://maker.test/kv-friend?185-banner"});
   run("tap LineAtPop._closeBtn; tap _startHitAreaBtn");
   EXPECT_EQ(scene(), SceneClass::SelectScene);
+}
+
+TEST_F(TitleTest, TheLogoStandsStillUnderTheOwnAdvertisement) {
+  machine.setOs(platform::Os::Android);
+  startInScene(SceneClass::TitleScene);
+  const auto logoMoves = [&] {
+    const int before = clip("_titleMC._titleMC").currentFrame();
+    frames(3);
+    return clip("_titleMC._titleMC").currentFrame() != before;
+  };
+  ASSERT_TRUE(main().adManager->isShownJishaZengamen());
+  EXPECT_FALSE(logoMoves());
+  waitFor("the advertisement's end", [&] { return !main().adManager->isShownJishaZengamen(); });
+  EXPECT_TRUE(logoMoves());
 }
 
 TEST_F(TitleTest, AnySceneCanBeLeftBeforeItHasStarted) {
