@@ -147,5 +147,20 @@ TEST_F(RigTest, EveryPoseAndMotionIsDrawnWithinItsBounds) {
   }
 }
 
+TEST_F(RigTest, ABadgeReadsTheSameOnAMirroredFigure) {
+  std::ofstream(folder / "stage/T/t.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg">
+<g id="badge-mark"><rect x="4" y="-20" width="16" height="40" fill="#ff00ff"/></g>
+</svg>)";
+  stage({"figure: hero, badge: mark, speed: 0"});
+  for (const double facing : {1, -1}) {
+    const Pixels pixels(100, 100);
+    Canvas canvas(pixels);
+    canvas.transform(Matrix::placing({50, 50 - where(OnChest, 1).y}, facing));
+    posture(1)->draw(canvas, [](int, bool) {});
+    EXPECT_EQ(pixels.argb(62, 50), 0xffff00ff) << facing;
+    EXPECT_NE(pixels.argb(38, 50), 0xffff00ff) << facing;
+  }
+}
+
 }  // namespace
 }  // namespace runtime::rig

@@ -259,13 +259,14 @@ void BodyPainter::torso() {
   if (back) return;
   const double size = std::round(skeleton.halfWidth / kDrawnHalfWidth * 20) / 20, profile = skeleton.dials[Profile];
   const Matrix onFront = Matrix::placing({skeleton.halfWidth * 0.3 * profile, 0}, size * mix(1, 0.75, profile), size);
-  const auto stampAt = [&](const ImagePtr& drawing, double t) {
+  const auto stampAt = [&](const ImagePtr& drawing, double t, const Matrix& inner) {
     const Matrix spine = skeleton.spine(t);
     brush.stamp(drawing.get(),
-                Matrix::placing({spine.tx, spine.ty}, 1, 1, stepped(leanOf({-spine.c, -spine.d}), 3)) * onFront);
+                Matrix::placing({spine.tx, spine.ty}, 1, 1, stepped(leanOf({-spine.c, -spine.d}), 3)) * inner);
   };
-  stampAt(costume.chestBadge, skeleton.chestShare());
-  stampAt(costume.collarFront, 1);
+  // A badge may carry writing, which must read the same whichever way its wearer faces.
+  stampAt(costume.chestBadge, skeleton.chestShare(), onFront * Matrix::placing({}, brush.mirrored() ? -1 : 1));
+  stampAt(costume.collarFront, 1, onFront);
 }
 
 }  // namespace runtime::rig

@@ -84,4 +84,9 @@ void Brush::stamp(const Image* image, const Matrix& where) {
   image->draw(canvas);
 }
 
+bool Brush::mirrored() const {
+  const Matrix now = canvas.matrix();
+  return now.a * now.d < now.b * now.c;
+}
+
 }  // namespace runtime::rig

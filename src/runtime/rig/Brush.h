@@ -41,6 +41,8 @@ class Brush {
   void ellipse(Point centre, double radiusX, double radiusY, Color color);
   /// Nothing for null.
   void stamp(const Image* image, const Matrix& where);
+  /// Whether marks come out as their mirror image.
+  bool mirrored() const;
 
  private:
   void trace(std::span<const Point> points);
