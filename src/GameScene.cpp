@@ -241,6 +241,8 @@ void GameScene::resultLoop() {
     resultPop->_open();
     Tutility::toEnabled(cameraBtn, false);
   }
+  // Once it has landed the screen covers the stage, which plays on and can be photographed but need not be drawn.
+  if (resultPop->atLastFrame()) gameMC->hide();
   const int request = std::exchange(resultPop->openFlg, 0);
   if (request == ResultPop::OPEN_HINTS) openHints();
   if (request == ResultPop::OPEN_STAGE_SHARE) openStageShare();
