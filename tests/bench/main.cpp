@@ -8,8 +8,10 @@
 #include "Main.h"
 #include "Tables.h"
 #include "drive/FrameStats.h"
+#include "lib/Loading.h"
 #include "stage/STAGE_BASE.h"
 #include "support/Tourist.h"
+#include "system/SceneController.h"
 
 namespace {
 
@@ -39,6 +41,14 @@ long residentMb() {
 
 void printTimes(const drive::FrameStats& stats) {
   std::printf(" %.1f | %.1f | %.0f |", stats.percentile(50), stats.percentile(99), stats.percentile(100));
+}
+
+/// Scenes are built under the loading cover, where a long frame does not show.
+void timeUncovered(Subject& subject, const std::function<void()>& play) {
+  drive::FrameStats stats(subject);
+  stats.leftOut = [&] { return subject.main().sceneController->loading->isShown(); };
+  play();
+  printTimes(stats);
 }
 
 void measureStart() {
@@ -75,12 +85,32 @@ void measureStage(const std::string& tag, int row) {
     const bool bonus = BonusPlays::all().contains(tag);
     if (!bonus) subject.machine.setSeed(Tourist::clearRoute(tag).seed);
     subject.startInStage(tag);
-    const drive::FrameStats stats(subject);
-    bonus ? subject.earnTrophy(tag, row) : subject.run(Tourist::clearRoute(tag).steps);
-    printTimes(stats);
+    timeUncovered(subject, [&] {
+      bonus ? subject.earnTrophy(tag, row) : subject.run(Tourist::clearRoute(tag).steps);
+      subject.seconds(4);
+    });
   }
   std::puts("");
   std::fflush(stdout);
+}
+
+void measureMenus() {
+  std::printf("| (title, every select and album page, popups) | |");
+  for (const auto screen : {SMALL, LARGE}) {
+    Subject subject(screen);
+    subject.playEverything();
+    subject.restart();
+    timeUncovered(subject, [&] {
+      subject.run("wait 120; tap _startHitAreaBtn");
+      subject.settleOnSelect();
+      for (int page = 12; page >= 1; --page) subject.run("tap _footerMC._pageMC" + std::to_string(page) + "; wait 30");
+      subject.run("tap _seriesBtn; wait 20; tap YelmoraPop._closeBtn; wait 20; tap _stickerBtn");
+      subject.untilScene(SceneClass::StickerScene);
+      subject.run("tap _page1._stickerMC2; wait 20; tap _stickerPop._rightBtn; wait 20; tap 320,80; wait 20");
+      for (int page = 2; page <= 8; ++page) subject.run("tap _footerMC._pageMC" + std::to_string(page) + "; wait 30");
+    });
+  }
+  std::puts("");
 }
 
 void measureMemory() {
@@ -112,6 +142,7 @@ int main(int argc, char** argv) try {
       "| Stage | Load | 640 x 1120: median | p99 | worst | 1080 x 1890: median | p99 | worst "
       "|\n|---|---|---|---|---|---|---|---|");
   measureCrowd();
+  if (wanted.empty()) measureMenus();
   std::vector<std::string> tags;
   {
     Subject subject;

@@ -27,7 +27,8 @@ FrameStats::FrameStats(Session& session) : screen(session.picture(pixelsPerUnit(
   session.beforeFrame.connect(life, [this] { startMs = realMs(); });
   session.onFrame.connect(life, [this, &session] {
     session.app().draw(screen);
-    frameMs.push_back(realMs() - startMs);
+    const double took = realMs() - startMs;
+    if (!leftOut || !leftOut()) frameMs.push_back(took);
   });
 }
 

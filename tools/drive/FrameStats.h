@@ -11,6 +11,8 @@ namespace drive {
 class FrameStats {
  public:
   explicit FrameStats(Session& session);
+  /// Frames after which this is true are drawn but not counted.
+  std::function<bool()> leftOut;
   /// The time that so many frames in a hundred stayed within.
   double percentile(int rank) const;
   /// As "frames=N median_ms=X p99_ms=X max_ms=X rss_mb=X", with the most memory that the process has held.
