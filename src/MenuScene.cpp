@@ -23,7 +23,7 @@ void MenuScene::startLoop() {
   loop.start([this] { play_loop(); });
 }
 
-void MenuScene::addButton(runtime::Clip& button, std::function<void()> handler) {
+void MenuScene::addButton(runtime::Clip& button, const std::function<void()>& handler) {
   main.buttonManager->addEventListenerDownUp(
       button, [handler](const auto&) { handler(); }, ButtonManager::PRESS_SCALE, ButtonManager::NO_KEY, lifetime());
 }

@@ -31,7 +31,7 @@ class MenuScene : public runtime::Clip, public IFScene {
   Main& main;
 
  private:
-  void addButton(runtime::Clip& button, std::function<void()> handler);
+  void addButton(runtime::Clip& button, const std::function<void()>& handler);
 
   runtime::FrameLoop loop;
 };

@@ -9,7 +9,7 @@ constexpr int OWN_MUSIC_FADE_MS = 500;
 
 /// Whether a stage plays to its own music, or to silence, in place of the select music.
 inline bool hasOwnMusic(std::string_view tag) {
-  constexpr std::array tags{"KYOJIN", "DARUMA", "CHRISTMAS", "MAO",   "DATUGOKU", "SNAKE", "LONG",
+  constexpr std::array TAGS{"KYOJIN", "DARUMA", "CHRISTMAS", "MAO",   "DATUGOKU", "SNAKE", "LONG",
                             "RUN",    "HOSHI",  "WARI",      "CANDY", "BAREBARE", "SUPER", "WHICH"};
-  return std::find(tags.begin(), tags.end(), tag) != tags.end();
+  return std::find(TAGS.begin(), TAGS.end(), tag) != TAGS.end();
 }

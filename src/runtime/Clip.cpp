@@ -117,7 +117,7 @@ void Clip::setAllPaused(bool value) {
   Container::setAllPaused(value);
 }
 
-void Clip::addFrameScript(int target, std::function<void()> script) {
+void Clip::addFrameScript(int target, const std::function<void()>& script) {
   if (target < 1 || target > data->frames) throw ArtError(data->place + ": no frame " + std::to_string(target));
   scripts.emplace(target, script);
   if (target == 1 && now.frame == 1) script();

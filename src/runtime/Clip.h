@@ -66,7 +66,7 @@ class Clip : public Container {
 
   /// Runs after the timeline's own script of that frame. A script for frame 1 added on frame 1 runs at once, as
   /// the clip is being created.
-  void addFrameScript(int target, std::function<void()> script);
+  void addFrameScript(int target, const std::function<void()>& script);
 
   /// A named child by instance name or dotted path; unnamed groups in between are passed through. It lives as long
   /// as this clip, wherever code moves it. Throws ArtError if it is missing or of another class.

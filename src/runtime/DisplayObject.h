@@ -81,7 +81,6 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void setScaleX(double value) { set(ScaleX, value); }
   void setScaleY(double value) { set(ScaleY, value); }
   void setScale(double value) { set(ScaleX, value), set(ScaleY, value); }
-  void setRotation(double degrees) { set(Rotation, degrees); }
   void setAlpha(double value) { set(Alpha, value); }
 
   bool visible() const { return isVisible; }

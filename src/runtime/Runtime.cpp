@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 #include "runtime/Figure.h"
@@ -103,8 +102,9 @@ Runtime::Hit Runtime::pick(DisplayObject& object, Point inParent) {
   const auto* container = dynamic_cast<const Container*>(&object);
   if (!container || dynamic_cast<const Figure*>(container)) return object.taps && object.covers(local) ? self : Hit{};
   if (!object.taps && !container->childTapsEnabled()) return {};
-  for (const auto& child : container->children() | std::views::reverse) {
-    const Hit hit = pick(*child, local);
+  const auto& children = container->children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    const Hit hit = pick(**child, local);
     if (!hit.found) continue;
     if (hit.target && container->childTapsEnabled()) return hit;
     if (object.taps) return self;

@@ -168,11 +168,7 @@ bool TextField::fontCovers(const std::string& text) { return Paragraph(text, {})
 
 void TextField::type(const std::string& typed) {
   std::string next = content + typed;
-  if (!g_utf8_validate(next.c_str(), -1, nullptr)) return;
-  if (maxChars > 0 && g_utf8_strlen(next.c_str(), -1) > maxChars) {
-    next.resize(g_utf8_offset_to_pointer(next.c_str(), maxChars) - next.c_str());
-  }
-  setText(next);
+  if (g_utf8_validate(next.c_str(), -1, nullptr)) setText(std::move(next));
 }
 
 void TextField::eraseLast() {

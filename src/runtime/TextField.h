@@ -39,8 +39,6 @@ class TextField : public DisplayObject {
   /// An editable field takes the focus when pressed, and then what is typed (see Runtime::typeText).
   bool editable() const { return isEditable; }
   void setEditable(bool value) { isEditable = value; }
-  /// Limits typing only; 0 is no limit.
-  void setMaxChars(int value) { maxChars = value; }
   void type(const std::string& typed);
   void eraseLast();
 
@@ -60,7 +58,6 @@ class TextField : public DisplayObject {
   TextStyle format;
   std::string content;
   bool isEditable = false;
-  int maxChars = 0;
   mutable std::optional<Laid> laid;
 };
 

@@ -54,8 +54,7 @@ class STAGE_BADBOY : public STAGE_BASE {
     if (isRetry()) {
       skipToEnd(shOpMC);
     } else {
-      endFooterDown();
-      changeAnimStat(STEP_OP);
+      takeOver(STEP_OP);
       soundControler("SE_AZE_WALK");
     }
     getNoPopItem(ITEM_NO_KATSURA);
@@ -120,13 +119,10 @@ class STAGE_BADBOY : public STAGE_BASE {
 
   void openEndCameraProces() override {
     if (sotyoStep == Ghost::Taken) return;
-    sotyoMC.show();
-    sotyoHitAreaMC.show();
+    reveal({sotyoMC, sotyoHitAreaMC});
   }
 
-  void hideIdleHero() {
-    for (Clip* look : {&shOpMC, &shKatsuraTaikiMC, &shHyouiMC}) look->hide();
-  }
+  void hideIdleHero() { conceal({shOpMC, shKatsuraTaikiMC, shHyouiMC}); }
 
   void endOpening() {
     changeAnimStat(STEP_TAIKI);

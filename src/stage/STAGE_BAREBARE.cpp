@@ -155,9 +155,7 @@ class STAGE_BAREBARE : public BonusStage {
   bool isMoving() const { return shJumpMC.isPlaying() || shAwayMC.isPlaying(); }
 
   /// A jump or a dodge runs on unseen, so that it is at rest for the next press.
-  void hideHero() {
-    for (Clip* pose : {&shNormalMC, &shJumpMC, &shAwayMC}) pose->hide();
-  }
+  void hideHero() { conceal({shNormalMC, shJumpMC, shAwayMC}); }
 };
 
 const runtime::ClipClass<STAGE_BAREBARE> registered("STAGE_BAREBARE");

@@ -144,6 +144,12 @@ Clip& STAGE_BASE::holder(std::string_view path) {
   return found;
 }
 
+Clip& STAGE_BASE::zoom(std::string_view path) {
+  Clip& found = holder(path);
+  found.gotoAndStop("POP_OPEN");
+  return hidden(found);
+}
+
 Clip& STAGE_BASE::tapArea(std::string_view path, int code) {
   Clip& found = scene->clip(path);
   main.myClickManager->addEventListener(
@@ -195,9 +201,38 @@ void STAGE_BASE::replace(Clip& gone, Clip& next) {
   start({next});
 }
 
+void STAGE_BASE::reveal(Clips clips) {
+  for (Clip& each : clips) each.show();
+}
+
+void STAGE_BASE::conceal(Clips clips) {
+  for (Clip& each : clips) each.hide();
+}
+
+void STAGE_BASE::showStill(Clip& clip) {
+  start({clip});
+  clip.stop();
+}
+
+void STAGE_BASE::zoomIn(Clip& view, const std::string& cue) {
+  view.show();
+  view.gotoAndPlay("POP_OPEN");
+  soundControler(cue);
+}
+
+void STAGE_BASE::zoomOut(Clip& view, const std::string& cue) {
+  if (view.isPlaying()) return;
+  view.gotoAndPlay("POP_CLOSE");
+  soundControler(cue);
+}
+
 const std::string& STAGE_BASE::hear(const Clip& clip) {
   if (!clip.currentLabel().empty()) soundControler(clip.currentLabel());
   return clip.currentLabel();
+}
+
+void STAGE_BASE::hear(Clips clips) {
+  for (const Clip& each : clips) hear(each);
 }
 
 bool STAGE_BASE::reached(const Clip& clip, std::string_view label) {
@@ -221,9 +256,24 @@ void STAGE_BASE::beginWait(int step) {
   changeAnimStat(step);
 }
 
+void STAGE_BASE::leaveIdle(int step) {
+  moveBtnVisible(false);
+  changeAnimStat(step);
+}
+
 void STAGE_BASE::backToIdle() {
   moveBtnVisible(true);
   changeAnimStat(idleStep);
+}
+
+void STAGE_BASE::takeOver(int step) {
+  endFooterDown();
+  changeAnimStat(step);
+}
+
+void STAGE_BASE::handBack() {
+  checkFooterUp();
+  backToIdle();
 }
 
 void STAGE_BASE::getItem(int itemNo) {
@@ -262,6 +312,8 @@ void STAGE_BASE::gotoResult(const std::string& tag) {
   endTag = tag;
   changeAnimStat(STEP_END);
 }
+
+void STAGE_BASE::gotoEndingResult() { gotoResult(badEndNo == CLEAR_END ? "CLEAR1" : "BAD" + std::to_string(badEndNo)); }
 
 void STAGE_BASE::fadeStart(Fade how) {
   if (!fadeMC) return;
@@ -338,6 +390,11 @@ SoundMaster& STAGE_BASE::sound() const { return *main.soundMaster; }
 void STAGE_BASE::changeMusic(const std::string& track, int fadeMs) {
   bgmChangeFlg = 1;
   sound().playFadeBGM(track, fadeMs);
+}
+
+void STAGE_BASE::silenceMusic(int fadeMs) {
+  bgmChangeFlg = 1;
+  sound().stopFadeBGM(fadeMs);
 }
 
 bool STAGE_BASE::isRetry() const { return main.pro->getRetryFlg() > 0; }

@@ -101,6 +101,8 @@ class STAGE_BASE : public runtime::Clip {
   Clip& picture(std::string_view path);
   /// As the art has it, taps on, as for a zoom that holds tap areas; held while the stage is paused.
   Clip& holder(std::string_view path);
+  /// A holder that is hidden until `zoomIn`. It has the labels POP_OPEN and POP_CLOSE.
+  Clip& zoom(std::string_view path);
   /// A click on it gives `tapped(code)`. It is off while hidden.
   Clip& tapArea(std::string_view path, int code);
   /// The same for a press-and-shrink button with a sound.
@@ -122,6 +124,14 @@ class STAGE_BASE : public runtime::Clip {
   static void rewind(Clips clips);
   /// Dismisses one clip and starts the other.
   static void replace(Clip& gone, Clip& next);
+  /// Shows or hides the clips, playing or not as they were.
+  static void reveal(Clips clips);
+  static void conceal(Clips clips);
+  /// Shows the clip with its playhead standing; the people in it breathe.
+  static void showStill(Clip& clip);
+  void zoomIn(Clip& view, const std::string& cue = "SE_BUTTON");
+  /// Does nothing while the zoom is moving.
+  void zoomOut(Clip& view, const std::string& cue = "SE_BUTTON");
   static void mcStop(Clip& clip, int frame) { clip.gotoAndStop(frame); }
   static void skipToEnd(Clip& clip) { clip.gotoAndStop(clip.totalFrames()); }
   static void park(Clip& zone) { zone.setX(PARKED_X); }
@@ -129,6 +139,7 @@ class STAGE_BASE : public runtime::Clip {
   // Waiting, in runStep.
   /// Plays the sound cue of the clip's current frame, and gives its label.
   const std::string& hear(const Clip& clip);
+  void hear(Clips clips);
   /// Hears the clip; true on the frame with the label.
   bool reached(const Clip& clip, std::string_view label);
   /// Hears the clip; true on its last frame, where it is stopped.
@@ -136,6 +147,8 @@ class STAGE_BASE : public runtime::Clip {
   /// Counts a frame in `delayCnt`; true once that many have been counted.
   bool waitedFrames(double frames) { return ++delayCnt >= frames; }
   bool waited(double seconds) { return waitedFrames(fps() * seconds); }
+  /// Counts a frame; true once the clip's length and that many seconds have been counted.
+  bool outlasted(const Clip& clip, double seconds) { return waitedFrames(fps() * seconds + clip.totalFrames()); }
   int fps() const;
   /// Lets this frame's tap act although the step is not the idle one.
   void keepTap() { tapLive = true; }
@@ -143,8 +156,13 @@ class STAGE_BASE : public runtime::Clip {
   void changeAnimStat(int step);
   /// Changes the step and starts `delayCnt` from 0.
   void beginWait(int step);
+  /// Hides the arrows and changes the step.
+  void leaveIdle(int step);
   /// Shows the arrows again and returns to the idle step.
   void backToIdle();
+  /// The same pair for an action that also lowers the item bar.
+  void takeOver(int step);
+  void handBack();
 
   // Items.
   void getItem(int itemNo);
@@ -164,6 +182,8 @@ class STAGE_BASE : public runtime::Clip {
   /// Notes the ending in `badEndNo`, queues its sticker, lowers the bar, hides the arrows and begins `step`.
   void beginEnding(int ending, int stickerNo, int step);
   void gotoResult(const std::string& tag);
+  /// For a stage whose endings are numbered like its results: goes to that of `badEndNo`.
+  void gotoEndingResult();
 
   /// A change of scene under `_fadeMC`: the cover comes in, holds, waits in STEP_FADE_DELAY and lifts. At the end of
   /// the hold every clip of the stage stops and the tableau is shown.
@@ -198,6 +218,8 @@ class STAGE_BASE : public runtime::Clip {
   SoundMaster& sound() const;
   /// Fades a track of the stage's own in, and notes that for the scene.
   void changeMusic(const std::string& track, int fadeMs = 1000);
+  /// Fades the music out, and notes that likewise.
+  void silenceMusic(int fadeMs = 1000);
   /// Only during `_start`.
   bool isRetry() const;
   void mcMove();

@@ -44,8 +44,7 @@ class STAGE_CANDY : public BonusStage {
     if (!over) return false;
     dismiss({candyOpMC, knifeOpMC});
     shadowOpMC.stop();
-    candyLessMC.show();
-    knifeMC.show();
+    reveal({candyLessMC, knifeMC});
     return true;
   }
 

@@ -116,9 +116,8 @@ class STAGE_CHOCO : public STAGE_BASE {
         followPrank();
         break;
       case STEP_CLEAR:
-        hear(shClearMC);
-        hear(heroinClearMC);
-        if (waitedFrames(fps() * 0.5 + shClearMC.totalFrames())) gotoResult("CLEAR1");
+        hear({shClearMC, heroinClearMC});
+        if (outlasted(shClearMC, 0.5)) gotoResult("CLEAR1");
         break;
     }
   }

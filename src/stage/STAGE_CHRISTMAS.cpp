@@ -134,8 +134,7 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
         return dropCake();
       case TAP_CHICKEN:
         start({shChickenTap(), chickenTapMC});
-        moveBtnVisible(false);
-        return changeAnimStat(STEP_CHICKEN_TAP);
+        return leaveIdle(STEP_CHICKEN_TAP);
       case TAP_WREATH:
         if (!leaseMC.isPlaying()) soundControler("SE_BELL");
         return start({leaseMC});
@@ -182,11 +181,9 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
   }
 
   void wipePuddle() {
-    shStepUpMC.hide();
-    mizutamariNormalMC.hide();
+    conceal({shStepUpMC, mizutamariNormalMC});
     start({shFukinAnimMC, mizutamariKieruMC, fukinAnimMC});
-    moveBtnVisible(false);
-    changeAnimStat(STEP_MIZUTAMARI_KIERU);
+    leaveIdle(STEP_MIZUTAMARI_KIERU);
   }
 
   void finishWiping() {

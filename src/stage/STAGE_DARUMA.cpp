@@ -74,8 +74,7 @@ class STAGE_DARUMA : public STAGE_BASE {
       dismiss({kageOpMC});
       skipToEnd(shOpMC);
     } else {
-      endFooterDown();
-      changeAnimStat(STEP_OP);
+      takeOver(STEP_OP);
     }
     getNoPopItem(ITEM_NO_KIDUCHI);
   }
@@ -115,24 +114,23 @@ class STAGE_DARUMA : public STAGE_BASE {
         if (darumaPopMC.atLastFrame()) leaveZoom();
         break;
       case STEP_KUZURE:
-        if (outlasted(*segments[hitNo - 1].struck, 0.5)) gotoResult("BAD" + std::to_string(hitNo));
+        if (playedOut(*segments[hitNo - 1].struck, 0.5)) gotoResult("BAD" + std::to_string(hitNo));
         break;
       case STEP_SIZE_S:
-        if (outlasted(shSmallMC, 2)) gotoResult("BAD7");
+        if (playedOut(shSmallMC, 2)) gotoResult("BAD7");
         break;
       case STEP_SIZE_M:
-        if (outlasted(shMediumMC, 2)) gotoResult("BAD8");
+        if (playedOut(shMediumMC, 2)) gotoResult("BAD8");
         break;
       case STEP_CLEAR:
-        if (outlasted(shClearMC, 0)) gotoResult("CLEAR1");
+        if (playedOut(shClearMC, 0)) gotoResult("CLEAR1");
         break;
     }
   }
 
-  /// Hears the clip; true once its length and that many seconds have been counted.
-  bool outlasted(const Clip& ending, double seconds) {
+  bool playedOut(const Clip& ending, double seconds) {
     hear(ending);
-    return waitedFrames(fps() * seconds + ending.totalFrames());
+    return outlasted(ending, seconds);
   }
 
   void tapped(int code) override {

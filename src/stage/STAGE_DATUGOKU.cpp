@@ -78,8 +78,7 @@ class STAGE_DATUGOKU : public STAGE_BASE {
 
   void _start() override {
     if (isRetry()) return leaveHeroBehind();
-    moveBtnVisible(false);
-    changeAnimStat(STEP_OP);
+    leaveIdle(STEP_OP);
   }
 
   void runStep() override {
@@ -107,8 +106,7 @@ class STAGE_DATUGOKU : public STAGE_BASE {
         if (reached(hero().shHollMC, "FADE_START")) fadeToHole();
         break;
       case STEP_HOLL_KEKKA:
-        hear(hero().hollEndShMC);
-        hear(lightMC);
+        hear({hero().hollEndShMC, lightMC});
         if (waited(2.5)) gotoResult(isOihagi == IN_UNIFORM ? "BAD2" : "BAD1");
         break;
       case STEP_ORI_BAD:
@@ -185,14 +183,7 @@ class STAGE_DATUGOKU : public STAGE_BASE {
 
   void endOpening() {
     leaveHeroBehind();
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
-  }
-
-  void handBack() {
-    moveBtnVisible(true);
-    checkFooterUp();
-    changeAnimStat(STEP_TAIKI);
+    backToIdle();
   }
 
   void turnCamera() {

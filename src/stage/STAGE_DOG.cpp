@@ -60,8 +60,8 @@ class STAGE_DOG : public STAGE_BASE {
   Clip& dogOkashiBadMC = waiting("_dogOkashiBadMC");
   Clip& heroinClearMC = waiting("_heroinClearMC");
   Clip& dollMC = standing("_dollMC");
-  Clip& kubiwaPopMC = holder("_kubiwaPopMC");
-  Clip& phonePopMC = holder("_phonePopMC");
+  Clip& kubiwaPopMC = zoom("_kubiwaPopMC");
+  Clip& phonePopMC = zoom("_phonePopMC");
   runtime::TextField& telNoText = phonePopMC.text("_dialogMC._telNoText");
   Clip& shFallHitAreaMC = tapArea("_shFallHitAreaMC", TAP_HERO);
   Clip& pocketHitAreaMC = tapArea("_pocketHitAreaMC", TAP_POCKET);
@@ -82,10 +82,6 @@ class STAGE_DOG : public STAGE_BASE {
 
   void _start() override {
     emptyPocket.taiki.hide();
-    for (Clip* zoom : {&kubiwaPopMC, &phonePopMC}) {
-      zoom->gotoAndStop("POP_OPEN");
-      zoom->hide();
-    }
     tapArea("_kubiwaPopMC._closeHitAreaMC", KUBIWA_POP_CLOSE);
     tapArea("_phonePopMC._closeHitAreaMC", PHONE_POP_CLOSE);
     int keyNo = 0;
@@ -148,8 +144,7 @@ class STAGE_DOG : public STAGE_BASE {
         if (finished(shClearMC)) gotoResult("CLEAR1");
         break;
       case STEP_SH_FALL_END:
-        hear(hero().fall);
-        hear(dogFallBadMC);
+        hear({hero().fall, dogFallBadMC});
         if (waited(2.5)) gotoResult("BAD1");
         break;
       case STEP_BALL_END:
@@ -165,9 +160,9 @@ class STAGE_DOG : public STAGE_BASE {
 
   void tapped(int code) override {
     if (animStat == STEP_KUBIWA_POP) {
-      if (code == KUBIWA_POP_CLOSE) closeZoom(kubiwaPopMC);
+      if (code == KUBIWA_POP_CLOSE) zoomOut(kubiwaPopMC);
     } else if (animStat == STEP_PHONE_POP) {
-      if (code == PHONE_POP_CLOSE) closeZoom(phonePopMC);
+      if (code == PHONE_POP_CLOSE) zoomOut(phonePopMC);
     } else if (code == TAP_HERO) {
       fallOff();
     } else if (code == TAP_POCKET) {
@@ -214,8 +209,7 @@ class STAGE_DOG : public STAGE_BASE {
   void refuse(Step step) {
     hero().taiki.hide();
     start({hero().cancel});
-    endFooterDown();
-    changeAnimStat(step);
+    takeOver(step);
   }
 
   void takeBack(Item item) {
@@ -229,22 +223,13 @@ class STAGE_DOG : public STAGE_BASE {
   void holdPhone() {
     park(shSwipeHitAreaMC);
     dismiss({shFallHitAreaMC, hero().taiki});
-    phoneHitAreaMC.show();
-    shTaikiTellMC.show();
+    reveal({phoneHitAreaMC, shTaikiTellMC});
     openZoom(phonePopMC, STEP_PHONE_POP);
   }
 
-  void openZoom(Clip& zoom, Step step) {
-    zoom.show();
-    zoom.gotoAndPlay("POP_OPEN");
+  void openZoom(Clip& view, Step step) {
+    zoomIn(view);
     changeAnimStat(step);
-    soundControler("SE_BUTTON");
-  }
-
-  void closeZoom(Clip& zoom) {
-    if (zoom.isPlaying()) return;
-    zoom.gotoAndPlay("POP_CLOSE");
-    soundControler("SE_BUTTON");
   }
 
   void dial() {
@@ -295,11 +280,9 @@ class STAGE_DOG : public STAGE_BASE {
     } else {
       beginCall(dollCall());
       if (dollCallCnt == 1) awardSticker(4);
-      endFooterDown();
-      changeAnimStat(STEP_DOLL_TELL_DELAY);
+      takeOver(STEP_DOLL_TELL_DELAY);
     }
-    bgmChangeFlg = 1;
-    sound().stopFadeBGM(MUSIC_FADE_MS);
+    silenceMusic(MUSIC_FADE_MS);
     soundControler("SE_PHONE_PUSH");
   }
 

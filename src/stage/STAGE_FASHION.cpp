@@ -142,8 +142,7 @@ class STAGE_FASHION : public STAGE_BASE {
   }
 
   void revealFittingRoom() {
-    mirrorHitAreaMC.show();
-    parikoreCatalogHitAreaMC.show();
+    reveal({mirrorHitAreaMC, parikoreCatalogHitAreaMC});
     changeAnimStat(STEP_TAIKI);
   }
 

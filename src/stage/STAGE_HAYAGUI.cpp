@@ -50,7 +50,7 @@ class STAGE_HAYAGUI : public STAGE_BASE {
   Clip& harigamiMC = standing("_harigamiMC");
   Clip& kanbanMC = picture("_kanbanMC");
   Clip& menuMojiUpMC = picture("_menuMojiUpMC");
-  Clip& menuPopMC = holder("_menuPopMC");
+  Clip& menuPopMC = zoom("_menuPopMC");
   Clip& menuPopHaikeiMC = picture("_menuPopMC._dialogMC._menuPopHaikeiMC");
   Clip& menuMojiUpHitAreaMC = tapArea("_menuPopMC._dialogMC._menuMojiUpHitAreaMC", TAP_MOJI_UP);
   Clip& harigamiHitAreaMC = tapArea("_harigamiHitAreaMC", TAP_POSTER);
@@ -78,8 +78,6 @@ class STAGE_HAYAGUI : public STAGE_BASE {
   bool wins() const { return foodSelectNo == SELECT_SUSHI && clearJunbiFlg; }
 
   void _start() override {
-    menuPopMC.gotoAndStop("POP_OPEN");
-    menuPopMC.hide();
     tapArea("_menuHitAreaMC", TAP_MENU);
     tapArea("_menuPopMC._closeHitAreaMC", TAP_CLOSE);
     for (const Select select : {SELECT_SUSHI, SELECT_KAKIGORI, SELECT_RAMEN}) listenTo(select);
@@ -112,7 +110,7 @@ class STAGE_HAYAGUI : public STAGE_BASE {
       case STEP_RAMEN_BAD:
         // A speed contest serves no second helping.
         if (clearJunbiFlg && chosen().dishMC.currentLabel() == "CHECK") chosen().dishMC.hide();
-        if (finished(chosen().shMC)) gotoResult("BAD" + std::to_string(badEndNo));
+        if (finished(chosen().shMC)) gotoEndingResult();
         break;
       case STEP_CLEAR:
         hear(mobClearMC);
@@ -125,11 +123,9 @@ class STAGE_HAYAGUI : public STAGE_BASE {
   void tapped(int code) override {
     switch (code) {
       case TAP_MENU:
-        menuPopMC.show();
-        return playMenu("POP_OPEN");
+        return zoomIn(menuPopMC);
       case TAP_CLOSE:
-        if (!menuPopMC.isPlaying()) playMenu("POP_CLOSE");
-        return;
+        return zoomOut(menuPopMC);
       case TAP_MOJI_UP:
         if (menuPopMC.isPlaying()) return;
         mcStop(menuPopHaikeiMC, 2);
@@ -160,11 +156,6 @@ class STAGE_HAYAGUI : public STAGE_BASE {
     clearJunbiFlg = true;
     soundControler("SE_DENSHI_TAP");
     return true;
-  }
-
-  void playMenu(std::string_view label) {
-    menuPopMC.gotoAndPlay(label);
-    soundControler("SE_BUTTON");
   }
 
   void peelPoster() {

@@ -90,7 +90,7 @@ class STAGE_IDO : public STAGE_BASE {
         break;
       case STEP_CLEAR:
         followClear(hear(shClearMC));
-        if (waitedFrames(fps() * 3 + shClearMC.totalFrames())) gotoResult("CLEAR1");
+        if (outlasted(shClearMC, 3)) gotoResult("CLEAR1");
         break;
     }
   }
@@ -166,8 +166,7 @@ class STAGE_IDO : public STAGE_BASE {
     clearJunbiFlg = true;
     dismiss({meganeHitAreaMC, caution3MC, shWalkMC, shDownMC, shUpMC, iinchoMC, buttonMC});
     // He strides on in the clip's first frame until he reaches them.
-    start({shClearMC});
-    shClearMC.stop();
+    showStill(shClearMC);
     soundControler("SE_HAKKEN_LOOP_STOP");
     soundControler("SE_BUTTON");
   }

@@ -163,8 +163,7 @@ class STAGE_JUMP : public STAGE_BASE {
   }
 
   void prepareSafeJump() {
-    shClearMC.show();
-    teacherMC.show();
+    reveal({shClearMC, teacherMC});
     beginEnding(CLEAR_END, 3, machineMoveEndFlg ? STEP_MACHINE_MOVE_BACK : STEP_JUMP_DELAY);
     if (!machineMoveEndFlg) return;
     replace(machineAnimMC, machineBackAnimMC);
@@ -172,8 +171,7 @@ class STAGE_JUMP : public STAGE_BASE {
   }
 
   void prepareLaunch() {
-    shUnivMC.show();
-    ufoMC.show();
+    reveal({shUnivMC, ufoMC});
     beginEnding(BAD_END_UNIV, 1, STEP_JUMP_DELAY);
   }
 

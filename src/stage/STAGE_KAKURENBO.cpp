@@ -58,7 +58,7 @@ class STAGE_KAKURENBO : public STAGE_BASE {
     picture("_treeOkuMC");
     tapArea("_treeHitAreaMC", TAP_TREE);
     tapArea("_mizoHitAreaMC", TAP_MIZO);
-    if (!isRetry()) return beginAction(STEP_OP);
+    if (!isRetry()) return leaveIdle(STEP_OP);
     leaveHeroAlone();
     skipToEnd(yokyaOpMC);
   }
@@ -100,8 +100,7 @@ class STAGE_KAKURENBO : public STAGE_BASE {
         if (reached(yokyaMizoMC, "GOTO_RESULT")) gotoResult("BAD3");
         break;
       case STEP_CLEAR:
-        hear(heroinClearMC);
-        hear(yokyaClearMC);
+        hear({heroinClearMC, yokyaClearMC});
         if (reached(shClearMC, "GOTO_RESULT")) gotoResult("CLEAR1");
         break;
     }
@@ -128,11 +127,6 @@ class STAGE_KAKURENBO : public STAGE_BASE {
   void callBackItemGet(int /*itemNo*/) override {
     shKagamuMC.hide();
     stand(shRightMC);
-  }
-
-  void beginAction(int step) {
-    moveBtnVisible(false);
-    changeAnimStat(step);
   }
 
   static void stand(Clip& hero) {
@@ -174,7 +168,7 @@ class STAGE_KAKURENBO : public STAGE_BASE {
     start({shKagamuMC, heroinKakureMC});
     isShKagamu = true;
     soundControler("SE_KUSA_KAKIWAKE");
-    beginAction(STEP_SH_KAGAMI);
+    leaveIdle(STEP_SH_KAGAMI);
   }
 
   void endCrouch() {
@@ -189,7 +183,7 @@ class STAGE_KAKURENBO : public STAGE_BASE {
     dismiss({taoruNormalMC, taoruStartHitAreaMC});
     if (isShKagamu) {
       start({taoruTreeMC});
-      return beginAction(STEP_TAORU_STOP);
+      return leaveIdle(STEP_TAORU_STOP);
     }
     replace(shRightMC, shTaoruMC);
     start({taoruShFaceMC, yokyaTaoruMC});

@@ -126,7 +126,7 @@ class STAGE_KASA : public STAGE_BASE {
   void openDoor() {
     ++kasaTunTunFlg;
     dismiss({tobiraHitAreaMC, tobiraCloseMC, frogNormalMC});
-    for (Clip* revealed : {&kappaHitAreaMC, &tobiraOpenMC, &frogNigeruMC}) revealed->show();
+    reveal({kappaHitAreaMC, tobiraOpenMC, frogNigeruMC});
     soundControler("SE_DOOR_SOTO_OPEN");
   }
 

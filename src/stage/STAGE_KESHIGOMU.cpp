@@ -83,8 +83,7 @@ class STAGE_KESHIGOMU : public STAGE_BASE {
     fudebakoHitAreaMC.hide();
     start({fudebakoFallMC});
     stopTime();
-    endFooterDown();
-    changeAnimStat(STEP_KESHIGOMU_FALL);
+    takeOver(STEP_KESHIGOMU_FALL);
   }
 
   bool dropped(const ItemMC& item) override {

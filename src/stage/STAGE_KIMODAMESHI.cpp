@@ -56,7 +56,7 @@ class STAGE_KIMODAMESHI : public STAGE_BASE {
   Clip& yureiEndMC = waiting("_yureiEndMC");
   Clip& toireEndMC = waiting("_toireEndMC");
   Clip& clearEndMC = waiting("_clearEndMC");
-  Clip& windowKakudaiPopMC = holder("_windowKakudaiPopMC");
+  Clip& windowKakudaiPopMC = zoom("_windowKakudaiPopMC");
   const std::array<Clip*, YOKYA_DONE> windowViews{&waiting("_windowWaku1MC"), &waiting("_windowWaku2MC"),
                                                   &waiting("_windowWaku3MC"), &waiting("_windowWaku4MC")};
   Clip& dialogMC = within("_windowKakudaiPopMC._dialogMC");
@@ -77,16 +77,13 @@ class STAGE_KIMODAMESHI : public STAGE_BASE {
     tapArea("_windowRightHitAreaMC", TAP_WINDOW_RIGHT);
     tapArea("_windowKakudaiPopMC._closeHitAreaMC", TAP_ZOOM_CLOSE);
     picture("_darkFilterMC");
-    windowKakudaiPopMC.gotoAndStop("POP_OPEN");
-    windowKakudaiPopMC.hide();
     for (const char* later : {"_yureiEndMC._shHeadphoneMC", "_toireEndMC._konnyakuMC", "_clearEndMC._konnyakuMC"}) {
       clip(later).hide();
     }
     changeYokyaStat(YOKYA_STUCK);
     if (isRetry()) return endOpening();
     soundControler("SE_AZE_WALK");
-    moveBtnVisible(false);
-    changeAnimStat(STEP_OP);
+    leaveIdle(STEP_OP);
   }
 
   void runStep() override {
@@ -196,14 +193,12 @@ class STAGE_KIMODAMESHI : public STAGE_BASE {
     opening = next;
     kakudaiOpenHitAreaMC.setVisible(opening == Opening::Left);
     soundControler("SE_MADO_MOVE");
-    moveBtnVisible(false);
-    changeAnimStat(STEP_WINDOW_MOVE);
+    leaveIdle(STEP_WINDOW_MOVE);
   }
 
   void moveZoom(bool open) {
     if (windowKakudaiPopMC.isPlaying()) return;
-    windowKakudaiPopMC.gotoAndPlay(open ? "POP_OPEN" : "POP_CLOSE");
-    soundControler("SE_BUTTON");
+    open ? zoomIn(windowKakudaiPopMC) : zoomOut(windowKakudaiPopMC);
     moveBtnVisible(!open);
   }
 
@@ -232,8 +227,7 @@ class STAGE_KIMODAMESHI : public STAGE_BASE {
   void returnTest() {
     changeYokyaStat(YOKYA_THANKFUL);
     soundControler("SE_MEKURI");
-    moveBtnVisible(false);
-    changeAnimStat(STEP_YOKYA_TEST_GET);
+    leaveIdle(STEP_YOKYA_TEST_GET);
   }
 
   void openDoor() {
@@ -248,8 +242,7 @@ class STAGE_KIMODAMESHI : public STAGE_BASE {
   }
 
   void goInside() {
-    bgmChangeFlg = 1;
-    sound().stopFadeBGM();
+    silenceMusic();
     fadeStart({.tableau = !isLight      ? &yureiEndMC
                           : isHeadPhone ? &clearEndMC
                                         : &toireEndMC,

@@ -165,8 +165,7 @@ class STAGE_KOKUBAN2 : public STAGE_BASE {
     start({hero});
     writing.show();
     soundControler("SE_PAKA");
-    endFooterDown();
-    changeAnimStat(step);
+    takeOver(step);
   }
 
   void smearBoard() {

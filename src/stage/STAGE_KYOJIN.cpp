@@ -47,7 +47,7 @@ class STAGE_KYOJIN : public STAGE_BASE {
   Clip& handMC = picture("_handMC");
   Clip& wallNormalMC = picture("_wallNormalMC");
   Clip& wallHakaiMC = waiting("_wallHakaiMC");
-  Clip& headFocusPopMC = holder("_headFocusPopMC");
+  Clip& headFocusPopMC = zoom("_headFocusPopMC");
   Clip& issunBoshiMC = standing("_headFocusPopMC._dialogMC._issunBoshiMC");
   Clip& issunBoshiHitAreaMC = tapArea("_headFocusPopMC._dialogMC._issunBoshiHitAreaMC", TAP_ISSUNBOSHI);
   Clip& gulliverEndMC = waiting("_gulliverEndMC");
@@ -58,8 +58,6 @@ class STAGE_KYOJIN : public STAGE_BASE {
   Clip& friendsHitAreaMC = tapArea("_friendsHitAreaMC", TAP_FRIENDS);
 
   void _start() override {
-    headFocusPopMC.gotoAndStop("POP_OPEN");
-    headFocusPopMC.hide();
     tapArea("_headFocusPopMC._closeHitAreaMC", TAP_CLOSE);
     changeHimeStat(ALONE);
   }
@@ -85,13 +83,11 @@ class STAGE_KYOJIN : public STAGE_BASE {
         if (reached(shNigerareMC, "GOTO_RESULT")) gotoResult("BAD2");
         break;
       case STEP_KODUCHI_END:
-        hear(koduchiShMC);
-        hear(wallHakaiMC);
+        hear({koduchiShMC, wallHakaiMC});
         if (reached(shGunGunMC, "GOTO_RESULT")) gotoResult("BAD3");
         break;
       case STEP_CLEAR_END:
-        hear(friendsClearMC);
-        hear(koduchiFriendMC);
+        hear({friendsClearMC, koduchiFriendMC});
         if (reached(shClearMC, "FADE_START")) fadeToSunset();
         break;
       case STEP_CLEAR_END_DELAY:
@@ -114,8 +110,7 @@ class STAGE_KYOJIN : public STAGE_BASE {
         start({friendsTapHakeruMC});
         return changeAnimStat(STEP_FRIENDS_MOVE);
       case TAP_CLOSE:
-        if (!headFocusPopMC.isPlaying()) playZoom("POP_CLOSE");
-        return;
+        return zoomOut(headFocusPopMC, "SE_KUSA");
     }
   }
 
@@ -159,14 +154,8 @@ class STAGE_KYOJIN : public STAGE_BASE {
   }
 
   void openZoom() {
-    headFocusPopMC.show();
     if (issunBoshiMC.visible()) start({issunBoshiMC});
-    playZoom("POP_OPEN");
-  }
-
-  void playZoom(std::string_view label) {
-    headFocusPopMC.gotoAndPlay(label);
-    soundControler("SE_KUSA");
+    zoomIn(headFocusPopMC, "SE_KUSA");
   }
 
   void takeMallet() {

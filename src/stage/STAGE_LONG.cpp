@@ -61,8 +61,7 @@ class STAGE_LONG : public STAGE_BASE {
       picture(path);
     dismiss({secondAnimMC});
     pushAnimMC(secondAnimMC);
-    moveBtnVisible(false);
-    changeAnimStat(STEP_OP);
+    leaveIdle(STEP_OP);
   }
 
   void runStep() override {
@@ -169,8 +168,7 @@ class STAGE_LONG : public STAGE_BASE {
 
   void openTheSky() {
     dummyBtn.hide();
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
+    backToIdle();
   }
 
   void shareTheView() {

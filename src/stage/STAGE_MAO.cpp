@@ -73,8 +73,7 @@ class STAGE_MAO : public STAGE_BASE {
       return replace(shOpMC, *shTaikiMC);
     }
     soundControler("SE_AZE_WALK");
-    moveBtnVisible(false);
-    changeAnimStat(STEP_OP);
+    leaveIdle(STEP_OP);
   }
 
   void runStep() override {
@@ -95,17 +94,16 @@ class STAGE_MAO : public STAGE_BASE {
         attack(*shTakaraMC, visitorsTakara);
         break;
       case STEP_CHARUMERA_BAD:
-        if (waitedFrames(fps() * TUNE_ECHO_SECONDS + shCharumeraMC->totalFrames())) attack(*shCharumeraMC, visitorsOp);
+        if (outlasted(*shCharumeraMC, TUNE_ECHO_SECONDS)) attack(*shCharumeraMC, visitorsOp);
         break;
       case STEP_BOYS_BAD:
-        if (waited(ATTACK_SECONDS)) gotoResult("BAD" + std::to_string(badEndNo));
+        if (waited(ATTACK_SECONDS)) gotoEndingResult();
         break;
       case STEP_CLEAR_DELAY:
         playSerenade();
         break;
       case STEP_CLEAR:
-        hear(mahojinMC);
-        hear(*visitorsClear[0]);
+        hear({mahojinMC, *visitorsClear[0]});
         if (finished(shClearMC)) gotoResult("CLEAR1");
         break;
     }
@@ -175,23 +173,19 @@ class STAGE_MAO : public STAGE_BASE {
 
   void endOpening() {
     replace(shOpMC, *shTaikiMC);
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
+    backToIdle();
   }
 
   void beginInterlude(Clip& area, Clip& action, Step step) {
     area.hide();
     start({action});
-    endFooterDown();
-    changeAnimStat(step);
+    takeOver(step);
   }
 
   void endInterlude(bool shyIn) {
     isShyIn = shyIn;
     showIdleHero();
-    checkFooterUp();
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
+    handBack();
   }
 
   void hideUnderCape() {

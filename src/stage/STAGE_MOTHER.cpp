@@ -206,8 +206,7 @@ class STAGE_MOTHER : public STAGE_BASE {
 
   void beginAction(const std::string& cue, Step step) {
     soundControler(cue);
-    moveBtnVisible(false);
-    changeAnimStat(step);
+    leaveIdle(step);
   }
 
   void openLocker() {

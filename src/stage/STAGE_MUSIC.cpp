@@ -95,7 +95,7 @@ class STAGE_MUSIC : public STAGE_BASE {
       soundControler("SE_PAKA");
     }
     if (label == "MUSIC_START") changeMusic("BGM_HORN");
-    if (waitedFrames(shClearMC.totalFrames() + fps())) gotoResult("CLEAR1");
+    if (outlasted(shClearMC, 1)) gotoResult("CLEAR1");
   }
 };
 

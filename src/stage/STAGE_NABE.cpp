@@ -93,19 +93,16 @@ class STAGE_NABE : public STAGE_BASE {
         if (mamaSeikaiMC.atLastFrame()) endApproval();
         break;
       case STEP_SUMI_BAD:
-        hear(pot(ITEM_NO_SUMI));
-        hear(shSumiMC);
+        hear({pot(ITEM_NO_SUMI), shSumiMC});
         if (finished(mamaSumiMC)) gotoResult("BAD1");
         break;
       case STEP_DOKU_KINOKO_BAD:
-        hear(shDokuMC);
-        hear(dokuAirMC);
+        hear({shDokuMC, dokuAirMC});
         if (finished(mamaDokuMC)) gotoResult("BAD2");
         break;
       case STEP_CLEAR_END:
-        hear(shClearMC);
-        hear(mamaClearMC);
-        if (waitedFrames(fps() + mamaClearMC.totalFrames())) gotoResult("CLEAR1");
+        hear({shClearMC, mamaClearMC});
+        if (outlasted(mamaClearMC, 1)) gotoResult("CLEAR1");
         break;
     }
   }

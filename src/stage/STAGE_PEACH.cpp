@@ -268,8 +268,7 @@ class STAGE_PEACH : public STAGE_BASE {
       babaPeachIndirectMC.show();
       return beginEnding(BAD_END_PEACH_SMALL, 4, STEP_PEACH_FLOW_NOTICE);
     }
-    endFooterDown();
-    changeAnimStat(STEP_PEACH_FLOW_WITHOUT_NOTICE);
+    takeOver(STEP_PEACH_FLOW_WITHOUT_NOTICE);
   }
 
   bool driftedTo(double y, double speed) {
@@ -285,8 +284,7 @@ class STAGE_PEACH : public STAGE_BASE {
     peachWoodHitAreaMC.show();
     isPeach = true;
     soundControler("SE_BUTTON");
-    checkFooterUp();
-    backToIdle();
+    handBack();
   }
 
   void spotPeach() {

@@ -98,8 +98,7 @@ class STAGE_PHOTO : public STAGE_BASE {
         if (reached(shKuriMC, "RESULT_START")) gotoResult("BAD3");
         break;
       case STEP_KEKKA:
-        if (reached(endMC, "RESULT_START"))
-          gotoResult(badEndNo == CLEAR_END ? "CLEAR1" : "BAD" + std::to_string(badEndNo));
+        if (reached(endMC, "RESULT_START")) gotoEndingResult();
         break;
     }
   }
@@ -202,8 +201,7 @@ class STAGE_PHOTO : public STAGE_BASE {
     park(himoSwipeHitAreaMC);
     funeHitAreaMC.hide();
     replace(himoNormalMC, himoCuttingMC);
-    moveBtnVisible(false);
-    changeAnimStat(STEP_HIMO_CUT);
+    leaveIdle(STEP_HIMO_CUT);
   }
 
   void castOff() {
@@ -215,8 +213,7 @@ class STAGE_PHOTO : public STAGE_BASE {
       return changeAnimStat(STEP_HANTEI);
     }
     replace(funeNormalMC, funeMoveMC);
-    moveBtnVisible(true);
-    changeAnimStat(STEP_TAIKI);
+    backToIdle();
   }
 
   void drift() {

@@ -168,7 +168,7 @@ class STAGE_RUN : public STAGE_BASE {
       case TAP_WORM:
         return pickUp(ITEM_NO_WORM, {wormHitAreaMC, wormOpMC});
       case TAP_PIKOHAN:
-        showWaiting(mobRunStartBatonMC);
+        showStill(mobRunStartBatonMC);
         return pickUp(ITEM_NO_PIKOHAN, {pikohanHitAreaMC, mobRunStartPikohanMC});
       case TAP_ROLLER:
         replace(teacherMC, teacherBackMC);
@@ -191,8 +191,7 @@ class STAGE_RUN : public STAGE_BASE {
       whack();
     } else if (itemNo == ITEM_NO_WORM && lands(item, holes[0].zone)) {
       start({holes[0].mogura});
-      endFooterDown();
-      changeAnimStat(STEP_WORM_HOLL_IN);
+      takeOver(STEP_WORM_HOLL_IN);
     } else {
       return false;
     }
@@ -228,17 +227,10 @@ class STAGE_RUN : public STAGE_BASE {
     if (clip.currentLabel() == "MOVE_LEFT") moveTileLeft();
   }
 
-  /// Shows a runner on his first frame, breathing.
-  static void showWaiting(Clip& runner) {
-    start({runner});
-    runner.stop();
-  }
-
   void lineUp() {
     dismiss({mobRunOpMC});
-    showWaiting(mobRunStartPikohanMC);
-    pikohanHitAreaMC.show();
-    wormHitAreaMC.show();
+    showStill(mobRunStartPikohanMC);
+    reveal({pikohanHitAreaMC, wormHitAreaMC});
     mobWhiteMC.stopAll();
   }
 
@@ -249,23 +241,17 @@ class STAGE_RUN : public STAGE_BASE {
     soundControler("SE_RUN_STOP");
   }
 
-  void backToPlayer() {
-    checkFooterUp();
-    backToIdle();
-  }
-
   void lureFirstMole() {
     moguraStep = 1;
     moguraTapHitAreaMC.show();
-    backToPlayer();
+    handBack();
   }
 
   void whack() {
     dismiss({moguraTapHitAreaMC, moguraApealMC});
     rewind({moguraTapMC});
     replace(activeHole().mogura, activeHole().hit);
-    endFooterDown();
-    changeAnimStat(STEP_MOGURA_HIT);
+    takeOver(STEP_MOGURA_HIT);
   }
 
   void dig() {
@@ -283,7 +269,7 @@ class STAGE_RUN : public STAGE_BASE {
     ++moguraStep;
     start({activeHole().mogura});
     soundControler("SE_MANPUKU");
-    backToPlayer();
+    handBack();
   }
 
   void watchTeacher() {
@@ -291,7 +277,7 @@ class STAGE_RUN : public STAGE_BASE {
     if (label == "SEICHI_END") return levelGround();
     if (label == "ROLL_END") {
       rewind({teacherMC});
-      return backToPlayer();
+      return handBack();
     }
     if (label == "SEICHI_START") rollerHitAreaMC.show();
     keepTap();
@@ -367,8 +353,7 @@ class STAGE_RUN : public STAGE_BASE {
     Fade how = fadeBetween(earthEndMC, yuyakeEndMC, STEP_EARTH_KEKKA_AFTER);
     how.onLifted = [this] {
       soundControler("SE_RUN");
-      bgmChangeFlg = 1;
-      sound().stopFadeBGM(MUSIC_FADE_MS);
+      silenceMusic(MUSIC_FADE_MS);
     };
     fadeStart(how);
   }

@@ -107,7 +107,7 @@ class STAGE_SHUJI : public STAGE_BASE {
         return changeAnimStat(STEP_TAIKI);
       case STEP_CLEAR:
         if (hear(shClearMC) == "SE_MEKURI") mozoshiMoveMC.hide();
-        if (waitedFrames(fps() * 0.5 + meganeClearTemaeMC.totalFrames())) gotoResult("CLEAR1");
+        if (outlasted(meganeClearTemaeMC, 0.5)) gotoResult("CLEAR1");
         break;
     }
   }

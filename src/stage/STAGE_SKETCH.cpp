@@ -95,7 +95,7 @@ class STAGE_SKETCH : public STAGE_BASE {
       case STEP_HEROIN_WRITE:
       case STEP_YOKYA_WRITE:
         hear(sitting->artist);
-        if (finished(sitting->model)) gotoResult("BAD" + std::to_string(badEndNo));
+        if (finished(sitting->model)) gotoEndingResult();
         break;
       case STEP_MUSEUM_END:
         if (reached(shMuseumMC, "FADE_START")) fadeToMuseum();

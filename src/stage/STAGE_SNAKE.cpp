@@ -82,9 +82,8 @@ class STAGE_SNAKE : public STAGE_BASE {
         if (finished(shSnakeTapBadMC)) gotoResult("BAD2");
         break;
       case STEP_NET_END:
-        hear(shNetBadMC);
-        hear(yokyaNetBadMC);
-        if (waitedFrames(fps() + shNetBadMC.totalFrames())) gotoResult("BAD3");
+        hear({shNetBadMC, yokyaNetBadMC});
+        if (outlasted(shNetBadMC, 1)) gotoResult("BAD3");
         break;
       case STEP_CLEAR_END:
         hear(yokyaClearMC);
@@ -120,8 +119,7 @@ class STAGE_SNAKE : public STAGE_BASE {
 
   void endOpening() {
     dismiss({shOpMC, yokyaOpMC});
-    shNormalMC.show();
-    yokyaNormalMC.show();
+    reveal({shNormalMC, yokyaNormalMC});
     checkFooterUp();
     changeAnimStat(STEP_TAIKI);
   }

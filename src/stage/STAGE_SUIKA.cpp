@@ -63,7 +63,7 @@ class STAGE_SUIKA : public STAGE_BASE {
   Clip& yokyaMC = picture("_yokyaMC");
   Clip& coinMC = picture("_coinMC");
   Clip& hitodeMC = hidden(picture("_hitodeMC"));
-  Clip& kakudaiPopMC = holder("_kakudaiPopMC");
+  Clip& kakudaiPopMC = zoom("_kakudaiPopMC");
   Clip& dialogMC = kakudaiPopMC.clip("_dialogMC");
   Clip& endDialogMC = kakudaiPopMC.clip("_endDialogMC");
   Clip& earthEndMC = waiting("_earthEndMC");
@@ -83,8 +83,6 @@ class STAGE_SUIKA : public STAGE_BASE {
     tapArea("_kaniMC._hitAreaMC", TAP_CRAB);
     tapArea("_kakudaiHitAreaMC", TAP_HOUSE);
     tapArea("_kakudaiPopMC._closeHitAreaMC", TAP_CLOSE);
-    kakudaiPopMC.gotoAndStop("POP_OPEN");
-    kakudaiPopMC.hide();
     dialogMC.stop();
     dismiss({endDialogMC});
     soundControler("SE_SAZANAMI");
@@ -187,24 +185,20 @@ class STAGE_SUIKA : public STAGE_BASE {
 
   void openZoom() {
     if (kakudaiPopMC.isPlaying()) return;
-    kakudaiPopMC.show();
-    kakudaiPopMC.gotoAndPlay("POP_OPEN");
+    zoomIn(kakudaiPopMC);
     shHiyakeMC.stopAll();
-    soundControler("SE_BUTTON");
   }
 
   void closeZoom() {
     if (kakudaiPopMC.isPlaying()) return;
-    kakudaiPopMC.gotoAndPlay("POP_CLOSE");
+    zoomOut(kakudaiPopMC);
     shHiyakeMC.playAll();
-    soundControler("SE_BUTTON");
   }
 
   bool lendCoin(const ItemMC& coin) {
     if (!kakudaiPopMC.visible() || kakudaiPopMC.isPlaying() || !lands(coin, yokyaHitAreaMC)) return false;
     dialogMC.play();
-    endFooterDown();
-    changeAnimStat(STEP_YOKYA_EAT);
+    takeOver(STEP_YOKYA_EAT);
     return true;
   }
 
@@ -280,9 +274,7 @@ class STAGE_SUIKA : public STAGE_BASE {
                    },
                .whileLifting =
                    [this] {
-                     hear(clearEndMC.clip("_namiMC"));
-                     hear(earthEndMC.clip("_earthMC"));
-                     hear(hiyakeEndMC.clip("_shMC"));
+                     hear({clearEndMC.clip("_namiMC"), earthEndMC.clip("_earthMC"), hiyakeEndMC.clip("_shMC")});
                    }});
   }
 };

@@ -118,8 +118,7 @@ class STAGE_SUPER : public BonusStage {
   // An action that a miss cuts short plays on unseen to its end, ready for the next press.
   void setPose(Pose pose) {
     shStep = pose;
-    shJumpMC.hide();
-    shDownMC.hide();
+    conceal({shJumpMC, shDownMC});
     shWalkMC.setVisible(pose == SH_WALK);
     pose == SH_WALK ? shWalkMC.play() : shWalkMC.stop();
   }

@@ -128,9 +128,8 @@ class STAGE_TOBIBAKO : public STAGE_BASE {
     park(zone);
     dismiss({hero(), box()});
     tobibakoFlg += TOBIBAKO_ONE_SET_NUM;
-    Clip& waitingHero = isTallEnough() ? shJump25MC : hero();
-    start({waitingHero, box()});
-    waitingHero.stop();
+    showStill(isTallEnough() ? shJump25MC : hero());
+    start({box()});
     soundControler("SE_KUMITATE");
     return true;
   }

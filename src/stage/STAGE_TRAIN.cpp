@@ -93,8 +93,7 @@ class STAGE_TRAIN : public STAGE_BASE {
         if (finished(shTambourineMC)) gotoResult("BAD3");
         break;
       case STEP_COLD_BAD:
-        hear(shColdMC);
-        hear(mobGyugyuMC);
+        hear({shColdMC, mobGyugyuMC});
         waited(COLD_SECONDS) ? gotoResult("BAD1") : followStation(stationTsukaMC);
         break;
       case STEP_TANA_BAD:
@@ -105,7 +104,7 @@ class STAGE_TRAIN : public STAGE_BASE {
       case STEP_CLEAR:
         if (reached(shClearMC, "CAMERA_MOVE")) meetFriends();
         followStation(stationStopMC);
-        if (waitedFrames(fps() * CLEAR_PAUSE_SECONDS + shClearMC.totalFrames())) gotoResult("CLEAR1");
+        if (outlasted(shClearMC, CLEAR_PAUSE_SECONDS)) gotoResult("CLEAR1");
         break;
     }
   }
@@ -164,8 +163,7 @@ class STAGE_TRAIN : public STAGE_BASE {
   void shiftPassenger() {
     shift(frontRow.at(mobStep - 1), "SE_MANPUKU");
     if (mobStep < std::ssize(frontRow)) return frontRow.at(mobStep++).area.show();
-    moveBtnVisible(false);
-    changeAnimStat(STEP_MOB_MOVE);
+    leaveIdle(STEP_MOB_MOVE);
   }
 
   void playTambourine() {
@@ -181,8 +179,7 @@ class STAGE_TRAIN : public STAGE_BASE {
     replace(rymanNormalMC, rymanOkiruMC);
     start({tambourineAnimMC});
     soundControler("SE_TAMBOURINE_LONG");
-    moveBtnVisible(false);
-    changeAnimStat(STEP_REMAN_WAKE_UP);
+    leaveIdle(STEP_REMAN_WAKE_UP);
   }
 
   void meetFriends() {

@@ -24,8 +24,10 @@ platform::Clipboard& clipboard() { return platform::Platform::current().clipboar
 
 DataIkouPop::DataIkouPop() : BaseClipClass("DataIkouPop", "DataIkouPopMc"), so(*Main::getInstance()->so) {
   const Main& main = *Main::getInstance();
-  setPosition((Main::stageWidth - main.displayWidth) / 2, (Main::stageHeight - main.displayHeight) / 2);
-  tushinchu.setPosition(main.displayWidth / 2, main.displayHeight / 2);
+  const int left = (Main::stageWidth - main.displayWidth) / 2, top = (Main::stageHeight - main.displayHeight) / 2;
+  const int centreX = main.displayWidth / 2, centreY = main.displayHeight / 2;
+  setPosition(left, top);
+  tushinchu.setPosition(centreX, centreY);
   tushinchu.hide();
 
   for (const std::string page : {"top_in", "sousin_in", "jusin_in"}) onTap(page + ".closeBtn", close);
@@ -77,7 +79,7 @@ void DataIkouPop::close() {
   if (DataIkouPop* dialog = shownInstance(); dialog && !dialog->busy()) dialog->removeFromParent();
 }
 
-void DataIkouPop::onTap(const std::string& path, std::function<void()> action) {
+void DataIkouPop::onTap(const std::string& path, const std::function<void()>& action) {
   // The overlay takes the taps of a running request, but not one that was already on its way.
   Main::getInstance()->myClickManager->addEventListener(clip(path), [this, action](const runtime::PointerEvent&) {
     if (!busy()) action();

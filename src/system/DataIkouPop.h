@@ -20,7 +20,7 @@ class DataIkouPop : public dromvel::BaseClipClass {
  private:
   static DataIkouPop* shownInstance();
   bool busy() const { return tushinchu.visible(); }
-  void onTap(const std::string& path, std::function<void()> action);
+  void onTap(const std::string& path, const std::function<void()>& action);
   void showPage(Clip& page);
   void showCodes(const std::string& savekey, const std::string& rand_id);
   void send();

@@ -35,7 +35,7 @@ ErrorPanel::~ErrorPanel() {
   if (mc) mc->removeFromParent();
 }
 
-void ErrorPanel::show(const std::string& message, const std::string& label, std::function<void()> onTap) {
+void ErrorPanel::show(const std::string& message, const std::string& label, const std::function<void()>& onTap) {
   if (mc) mc->removeFromParent();
   mc = std::make_shared<Container>();
   mc->setName("errorPanel");

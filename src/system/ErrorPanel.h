@@ -18,7 +18,7 @@ class ErrorPanel {
   ~ErrorPanel();
 
   /// Replaces what was shown before. Without a label there is no button.
-  void show(const std::string& message, const std::string& label = {}, std::function<void()> onTap = {});
+  void show(const std::string& message, const std::string& label = {}, const std::function<void()>& onTap = {});
 
  private:
   void cover();

@@ -246,7 +246,7 @@ void OneSQL::reportWriteFailure() {
                freeSpaceLine());
 }
 
-void OneSQL::disp_err_pop(const std::string& message, const std::string& label, std::function<void()> onTap) {
+void OneSQL::disp_err_pop(const std::string& message, const std::string& label, const std::function<void()>& onTap) {
   _close();
-  panel.show(message, label, std::move(onTap));
+  panel.show(message, label, onTap);
 }

@@ -55,7 +55,7 @@ class OneSQL {
   void offerBackup(OpenError error);
   void report(const SqlError& error);
   void reportWriteFailure();
-  void disp_err_pop(const std::string& message, const std::string& label = {}, std::function<void()> onTap = {});
+  void disp_err_pop(const std::string& message, const std::string& label = {}, const std::function<void()>& onTap = {});
 
   const std::string table, selectAll;
   const std::string dbFile, dbFileTmp, dbFileBackup, dbMster;

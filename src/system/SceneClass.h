@@ -3,6 +3,6 @@
 enum class SceneClass { TitleScene, SelectScene, GameScene, StickerScene };
 
 constexpr const char* sceneName(SceneClass scene) {
-  constexpr const char* names[] = {"TitleScene", "SelectScene", "GameScene", "StickerScene"};
-  return names[static_cast<int>(scene)];
+  constexpr const char* NAMES[] = {"TitleScene", "SelectScene", "GameScene", "StickerScene"};
+  return NAMES[static_cast<int>(scene)];
 }

@@ -126,16 +126,16 @@ TEST_F(RigTest, EveryPoseAndMotionIsDrawnWithinItsBounds) {
     for (const auto& name : namesOf("motion", "motions.yaml")) layers.push_back("figure: " + who + ", motion: " + name);
   }
   stage(layers);
-  constexpr int kMargin = 8;
-  constexpr double kScale = 0.25;
+  constexpr int MARGIN = 8;
+  constexpr double SCALE = 0.25;
   for (size_t clip = 0; clip < layers.size(); ++clip) {
     const auto figure = posture(4, clip);
     const Rect bounds = figure->bounds();
-    const Pixels pixels(bounds.width * kScale + 2 * kMargin, bounds.height * kScale + 2 * kMargin);
+    const Pixels pixels(bounds.width * SCALE + 2 * MARGIN, bounds.height * SCALE + 2 * MARGIN);
     Canvas canvas(pixels);
-    canvas.transform(Matrix::placing(Point{kMargin, kMargin} - Point{bounds.x, bounds.y} * kScale, kScale, kScale));
+    canvas.transform(Matrix::placing(Point{MARGIN, MARGIN} - Point{bounds.x, bounds.y} * SCALE, SCALE, SCALE));
     figure->draw(canvas, [](int, bool) {});
-    const Rect allowed = Rect{0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}.grown(3 - kMargin);
+    const Rect allowed = Rect{0, 0, 1.0 * pixels.width(), 1.0 * pixels.height()}.grown(3 - MARGIN);
     int inside = 0, outside = 0;
     for (int y = 0; y < pixels.height(); ++y) {
       for (int x = 0; x < pixels.width(); ++x) {

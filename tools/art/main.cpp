@@ -164,7 +164,8 @@ void render(const Options& options) {
   if (!options.bare) canvas.fill(canvas.visibleArea(), Color::rgb(0xffffff));
   for (int i = 0; i < count; ++i) {
     const Cell& cell = cells[i];
-    const Point corner{i % columns * pitch.x, i / columns * pitch.y + caption};
+    const int column = i % columns, row = i / columns;
+    const Point corner{column * pitch.x, row * pitch.y + caption};
     if (!options.bare) write(canvas, cell.caption, corner - Point{0, CAPTION}, room.x, {});
     const Subject subject(cell.name, options);
     subject.seek(cell.frame);

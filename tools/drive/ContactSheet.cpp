@@ -48,7 +48,8 @@ void ContactSheet::writePage() {
     runtime::Canvas canvas(page);
     canvas.fill(canvas.visibleArea(), runtime::Color::rgb(0x202028));
     for (int index = 0; index < count; ++index) {
-      const double x = GAP + index % COLUMNS * cellWidth, y = index / COLUMNS * cellHeight;
+      const int column = index % COLUMNS, row = index / COLUMNS;
+      const double x = GAP + column * cellWidth, y = row * cellHeight;
       drawCaption(canvas, tiles[index].caption, {x, y});
       canvas.paint(tiles[index].picture, {x, y + CAPTION_HEIGHT, TILE_WIDTH, static_cast<double>(pictureHeight)});
     }

@@ -146,7 +146,7 @@ std::optional<Driver::Aim> Driver::aimAt(DisplayObject& object, bool thorough) {
 std::optional<Driver::Aim> Driver::aimAt(const std::string& name, bool thorough) {
   if (const auto play = Play::of(main()); play && play->sliding()) return std::nullopt;
   for (auto* object : findAll(world().root(), name)) {
-    if (const auto aim = aimAt(*object, thorough)) return aim;
+    if (auto aim = aimAt(*object, thorough)) return aim;
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "runtime/Runtime.h"
@@ -61,7 +62,7 @@ std::vector<DisplayObject*> findAll(DisplayObject& top, const std::string& name)
   });
   auto found = exact.empty() ? loose : exact;
   std::ranges::reverse(found);
-  std::ranges::stable_partition(found, &DisplayObject::shown);
+  std::stable_partition(found.begin(), found.end(), std::mem_fn(&DisplayObject::shown));
   return found;
 }
 

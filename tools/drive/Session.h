@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,7 +36,7 @@ class Session {
 
   /// Each takes 1/24 s of the clock, also while the game is paused.
   void frames(int count);
-  void seconds(double time) { frames(static_cast<int>(time * FRAMES_PER_SECOND + 0.5)); }
+  void seconds(double time) { frames(static_cast<int>(std::lround(time * FRAMES_PER_SECOND))); }
   /// Moves the clock on without frames, running timers and delivering replies.
   void elapse(long long ms);
   /// Goes to the background, stays there so long, and comes back.

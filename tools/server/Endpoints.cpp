@@ -27,7 +27,7 @@ StandInServer::Endpoints transferEndpoints() {
   // By save key and id. Empty before the upload, and after a cancel or a completed import.
   using Saves = std::map<std::pair<std::string, std::string>, std::string>;
   const auto saves = std::make_shared<Saves>();
-  const auto withSave = [saves](std::function<std::string(Fields&, std::string & save)> handle) {
+  const auto withSave = [saves](const std::function<std::string(Fields&, std::string & save)>& handle) {
     return [saves, handle](Fields request) {
       const auto found = saves->find({request["savekey"], request["rand_id"]});
       return found == saves->end() || request["app_id"].empty() ? REFUSED : handle(request, found->second);
@@ -58,7 +58,7 @@ StandInServer::Endpoints transferEndpoints() {
 }
 
 StandInServer::Endpoints serviceEndpoints() {
-  const auto fixed = [](std::string body) { return [body](const Fields&) { return body; }; };
+  const auto fixed = [](const std::string& body) { return [body](const Fields&) { return body; }; };
   const auto page = [&](const std::string& title, const std::string& text) {
     return fixed("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><p>" +
                  text + "</p><p><a href=\"/kv-tamrick\">くわしく見る</a></p></body></html>");

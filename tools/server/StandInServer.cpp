@@ -54,7 +54,7 @@ StandInServer::Fields fieldsOf(const httplib::Request& request, const std::strin
 
 }  // namespace
 
-StandInServer::StandInServer(Endpoints endpoints, int wantedPort, const std::string& subject) {
+StandInServer::StandInServer(const Endpoints& endpoints, int wantedPort, const std::string& subject) {
   const auto key = own(EVP_EC_gen("P-256"), EVP_PKEY_free);
   const auto made = makeCertificate(*key, subject);
   certificate = toPem(*made);
@@ -63,8 +63,8 @@ StandInServer::StandInServer(Endpoints endpoints, int wantedPort, const std::str
 
   const auto turn = std::make_shared<std::mutex>();
   for (const auto& [path, endpoint] : endpoints) {
-    const auto answer = [turn, endpoint](const httplib::Request& request, const std::string& body,
-                                         httplib::Response& response) {
+    const auto answer = [turn, endpoint = endpoint](const httplib::Request& request, const std::string& body,
+                                                    httplib::Response& response) {
       const std::lock_guard lock(*turn);
       response.set_content(endpoint(fieldsOf(request, body)), "text/plain; charset=utf-8");
     };

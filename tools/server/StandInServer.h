@@ -22,7 +22,7 @@ class StandInServer {
   using Endpoints = std::map<std::string, Endpoint>;
 
   /// Port 0 takes a free one. The certificate is valid for `subject`, an X.509 alternative name. Throws on failure.
-  explicit StandInServer(Endpoints endpoints, int port = 0, const std::string& subject = "IP:127.0.0.1");
+  explicit StandInServer(const Endpoints& endpoints, int port = 0, const std::string& subject = "IP:127.0.0.1");
   ~StandInServer();
 
   /// The value for the game's `domain` setting.

@@ -17,7 +17,7 @@ class FakeExtensions : public Extensions {
   void on(const std::string& function, std::function<ExtensionValue(const Arguments&)> responder) {
     responders[function] = std::move(responder);
   }
-  void answer(const std::string& function, ExtensionValue value) {
+  void answer(const std::string& function, const ExtensionValue& value) {
     on(function, [value](const Arguments&) { return value; });
   }
   /// Raises a status event on the extension's contexts, at once.

@@ -19,7 +19,7 @@ bool write(const std::string& path, const auto& bytes) {
 std::string unusedStem(const std::string& folder) {
   std::error_code ignored;
   for (int number = 1;; ++number) {
-    const std::string stem = folder + "/share-" + std::to_string(number);
+    std::string stem = folder + "/share-" + std::to_string(number);
     if (!std::filesystem::exists(stem + ".txt", ignored) && !std::filesystem::exists(stem + ".png", ignored))
       return stem;
   }

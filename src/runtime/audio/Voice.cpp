@@ -26,7 +26,8 @@ void Voice::mixInto(std::span<float> out) {
     const std::int64_t frames = std::min(total - at, plan.length - cursor);
     if (audible && frames > 0 && decode(frames)) {
       for (std::int64_t i = 0; i < frames * CHANNELS; ++i) {
-        const float gain = presentGain + step * static_cast<float>(at + i / CHANNELS + 1);
+        const std::int64_t frame = at + i / CHANNELS;
+        const float gain = presentGain + step * static_cast<float>(frame + 1);
         out[at * CHANNELS + i] += decoded[i] * gain;
       }
     }

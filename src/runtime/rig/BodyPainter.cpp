@@ -5,11 +5,11 @@
 namespace runtime::rig {
 namespace {
 
-constexpr double kElbowRounding = 42, kKneeRounding = 22;
-constexpr double kBothEdges = 2 * kOutline;
-constexpr Color kShade = Color::rgb(0x3b2f3f, 0.11);
+constexpr double ELBOW_ROUNDING = 42, KNEE_ROUNDING = 22;
+constexpr double BOTH_EDGES = 2 * OUTLINE;
+constexpr Color SHADE = Color::rgb(0x3b2f3f, 0.11);
 /// Collars and badges are drawn for a torso of this half width.
-constexpr double kDrawnHalfWidth = 30;
+constexpr double DRAWN_HALF_WIDTH = 30;
 
 std::vector<Point> convexHull(std::vector<Point> points) {
   std::ranges::sort(points, [](Point a, Point b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
@@ -69,13 +69,13 @@ void BodyPainter::shadow() {
 }
 
 void BodyPainter::cloth(const Hose& hose, double from, double to, double width, Color color) {
-  brush.line(hose.part(from, to), width + kBothEdges, kInk);
-  brush.line(hose.part(std::max(from - 1, 0.0), to - kOutline * 0.85), width, color);
+  brush.line(hose.part(from, to), width + BOTH_EDGES, INK);
+  brush.line(hose.part(std::max(from - 1, 0.0), to - OUTLINE * 0.85), width, color);
 }
 
 void BodyPainter::shoulder(int arm) {
-  const Hose hose(skeleton.limbs[arm], kElbowRounding);
-  brush.line(hose.part(0, sleeveWidth() * 0.6), sleeveWidth() + kBothEdges, kInk, Brush::Ends::Round);
+  const Hose hose(skeleton.limbs[arm], ELBOW_ROUNDING);
+  brush.line(hose.part(0, sleeveWidth() * 0.6), sleeveWidth() + BOTH_EDGES, INK, Brush::Ends::Round);
 }
 
 void BodyPainter::armFrom(const Hose& hose, double start) {
@@ -84,40 +84,40 @@ void BodyPainter::armFrom(const Hose& hose, double start) {
   const double longest = costume.sleeveLength < 0.5 ? hose.elbow() - 5 : wrist;
   const double cuff = costume.paints[Shirt] ? std::min(hose.length() * costume.sleeveLength, longest) : 0;
   const auto paint = [&](double from, double to, double width, Color color, double edge) {
-    brush.line(hose.part(std::max({from, start, sleeveWidth() * 0.55}), to), width + kBothEdges, kInk);
+    brush.line(hose.part(std::max({from, start, sleeveWidth() * 0.55}), to), width + BOTH_EDGES, INK);
     brush.line(hose.part(std::max({from - 1, start - 1, 0.0}), to - edge), width, color);
   };
   paint(cuff - 2, hose.length(), skeleton.armWidth, costume.paint(Skin), 0);
-  if (cuff > start) paint(0, cuff, sleeveWidth(), sleeveColor(), kOutline * 0.85);
+  if (cuff > start) paint(0, cuff, sleeveWidth(), sleeveColor(), OUTLINE * 0.85);
 }
 
 void BodyPainter::arm(int arm) {
   const Limb& limb = skeleton.limbs[arm];
-  armFrom(Hose(limb, kElbowRounding), 0);
+  armFrom(Hose(limb, ELBOW_ROUNDING), 0);
   brush.disc(limb.root, sleeveWidth() / 2, sleeveColor());
   if (dot(unit(limb.root - limb.joint), unit(limb.end - limb.joint)) > 0.4) forearm(arm);
 }
 
 void BodyPainter::forearm(int arm) {
-  const Hose hose(skeleton.limbs[arm], kElbowRounding);
+  const Hose hose(skeleton.limbs[arm], ELBOW_ROUNDING);
   armFrom(hose, hose.elbow() + skeleton.armWidth * 0.4);
 }
 
 void BodyPainter::leg(int leg, double start) {
-  const Hose hose(skeleton.limbs[leg], kKneeRounding);
+  const Hose hose(skeleton.limbs[leg], KNEE_ROUNDING);
   const double ankle = hose.length(), width = skeleton.legWidth;
   const double cuff = costume.paints[Pants] ? std::min(std::max(ankle * costume.pantsLength, 14.0), ankle - 3) : 0;
   if (!skeleton.showsFoot(leg)) {
     const bool covered = costume.paints[Pants] && costume.pantsLength > 0.5;
-    brush.line(hose.part(start, ankle), trouserWidth() + kBothEdges, kInk, Brush::Ends::Round);
+    brush.line(hose.part(start, ankle), trouserWidth() + BOTH_EDGES, INK, Brush::Ends::Round);
     brush.line(hose.part(0, ankle), trouserWidth(), costume.paint(covered ? Pants : Skin), Brush::Ends::Round);
     if (!covered && cuff > 0) cloth(hose, 0, std::min(cuff * 2, ankle), trouserWidth(), costume.paint(Pants));
     return;
   }
-  brush.line(hose.part(std::max(cuff - 2, start), ankle), width + kBothEdges, kInk);
+  brush.line(hose.part(std::max(cuff - 2, start), ankle), width + BOTH_EDGES, INK);
   brush.line(hose.part(std::max({cuff - 3, start - 1, 0.0}), ankle), width, costume.paint(Skin));
   if (const double top = ankle - std::min(ankle * 0.3, 44.0); costume.paints[Socks] && top > cuff) {
-    brush.line(hose.part(top - 3, top + 1), width + 1, kInk);
+    brush.line(hose.part(top - 3, top + 1), width + 1, INK);
     brush.line(hose.part(top, ankle), width, costume.paint(Socks));
   }
   brush.stamp(costume.foot.get(), skeleton.foot(leg));
@@ -139,10 +139,10 @@ void BodyPainter::pelvis() {
 
 void BodyPainter::groin(int leg) {
   const bool clad = costume.paints[Pants].has_value();
-  const Hose hose(skeleton.limbs[leg], kKneeRounding);
+  const Hose hose(skeleton.limbs[leg], KNEE_ROUNDING);
   const double width = clad ? trouserWidth() : skeleton.legWidth;
-  const double cuff = std::max(hose.length() * costume.pantsLength, 14.0) - kOutline;
-  brush.line(hose.part(0, std::min(cuff, skeleton.halfWidth + kOutline)), width, costume.paint(Pants));
+  const double cuff = std::max(hose.length() * costume.pantsLength, 14.0) - OUTLINE;
+  brush.line(hose.part(0, std::min(cuff, skeleton.halfWidth + OUTLINE)), width, costume.paint(Pants));
   if (skeleton.dials[Profile] > 0.5) brush.disc(skeleton.limbs[leg].root, width / 2, costume.paint(Pants));
 }
 
@@ -154,7 +154,7 @@ void BodyPainter::skirt() {
     points.push_back(skeleton.spine(0).map(Point{side * halfWidthAt(0), skeleton.legWidth * 0.9}));
   std::array<Point, 2> hems;
   for (const int leg : {LegL, LegR}) {
-    const Hose hose(skeleton.limbs[leg], kKneeRounding);
+    const Hose hose(skeleton.limbs[leg], KNEE_ROUNDING);
     const double reach =
         hose.length() * (skeleton.showsFoot(leg) ? costume.skirtLength : std::min(costume.skirtLength * 2, 1.0));
     for (const double share : {0.2, 0.45, 0.6, 0.8, 1.0}) {
@@ -188,7 +188,7 @@ void BodyPainter::neck() {
   const std::array line{skeleton.spine(shoulderLine()).map(Point{}),
                         skeleton.neck + unit(skeleton.neck - skeleton.waist) * skeleton.dials[Neck],
                         skeleton.headCentre};
-  brush.line(line, skeleton.armWidth * 1.4 + kBothEdges, kInk);
+  brush.line(line, skeleton.armWidth * 1.4 + BOTH_EDGES, INK);
   brush.line(line, skeleton.armWidth * 1.4, costume.paint(Skin));
 }
 
@@ -254,10 +254,10 @@ void BodyPainter::torso() {
   brush.fill(shape, costume.paint(Shirt));
   decorate();
   const double shadedSide = skeleton.dials[Profile] > 0.5 ? -1 : 1;
-  brush.fill(patch(hem(), shoulderLine(), shadedSide * 0.6, shadedSide), kShade);
+  brush.fill(patch(hem(), shoulderLine(), shadedSide * 0.6, shadedSide), SHADE);
   brush.outline(shape);
   if (back) return;
-  const double size = std::round(skeleton.halfWidth / kDrawnHalfWidth * 20) / 20, profile = skeleton.dials[Profile];
+  const double size = std::round(skeleton.halfWidth / DRAWN_HALF_WIDTH * 20) / 20, profile = skeleton.dials[Profile];
   const Matrix onFront = Matrix::placing({skeleton.halfWidth * 0.3 * profile, 0}, size * mix(1, 0.75, profile), size);
   const auto stampAt = [&](const ImagePtr& drawing, double t, const Matrix& inner) {
     const Matrix spine = skeleton.spine(t);

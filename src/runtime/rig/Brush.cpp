@@ -66,7 +66,7 @@ void Brush::fill(std::span<const Point> points, Color color) {
 void Brush::outline(std::span<const Point> points, double width) {
   trace(points);
   cairo_close_path(canvas.cairo());
-  stroke(width, kInk, Ends::Cut);
+  stroke(width, INK, Ends::Cut);
 }
 
 void Brush::ellipse(Point centre, double radiusX, double radiusY, Color color) {

@@ -8,8 +8,8 @@
 
 namespace runtime::rig {
 
-constexpr Color kInk = Color::rgb(0x3b2f3f);
-constexpr double kOutline = 4.6;
+constexpr Color INK = Color::rgb(0x3b2f3f);
+constexpr double OUTLINE = 4.6;
 
 /// A limb's line, rounded at the joint and measured along its length.
 class Hose {
@@ -36,7 +36,7 @@ class Brush {
   enum class Ends { Cut, Round };
   void line(std::span<const Point> points, double width, Color color, Ends ends = Ends::Cut);
   void fill(std::span<const Point> points, Color color);
-  void outline(std::span<const Point> points, double width = kOutline);
+  void outline(std::span<const Point> points, double width = OUTLINE);
   void disc(Point centre, double radius, Color color) { ellipse(centre, radius, radius, color); }
   void ellipse(Point centre, double radiusX, double radiusY, Color color);
   /// Nothing for null.

@@ -3,11 +3,11 @@
 namespace runtime::rig {
 namespace {
 
-constexpr int kDeepestLikeness = 12;
+constexpr int DEEPEST_LIKENESS = 12;
 
 void inherit(const Scope& scope, const std::string& kind, const std::string& name, const PropertyVisitor& visit,
              int depth) {
-  if (depth > kDeepestLikeness) scope.fail(kind + " '" + name + "' is like itself");
+  if (depth > DEEPEST_LIKENESS) scope.fail(kind + " '" + name + "' is like itself");
   const auto entry = scope.findData(kind, name);
   if (!entry) scope.fail("unknown " + kind + " '" + name + "'");
   const Scope inside = scope.inside(kind + " " + name);

@@ -8,10 +8,10 @@
 namespace runtime::rig {
 namespace {
 
-constexpr Point kEar{51, 9}, kMouth{0, 27};
-constexpr double kEarTravel = 15, kGazeTravel = 4.5;
+constexpr Point EAR{51, 9}, MOUTH{0, 27};
+constexpr double EAR_TRAVEL = 15, GAZE_TRAVEL = 4.5;
 /// Pixels by which a curve may be off; coarser than Cairo's own, for speed.
-constexpr double kCurveTolerance = 0.25;
+constexpr double CURVE_TOLERANCE = 0.25;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ double Figure::turn() const { return std::clamp(skeleton.dials[Turn], -1.0, 1.0)
 const Image* Figure::handDrawing(int arm) const { return costume.hands[static_cast<int>(grips[arm])].get(); }
 
 bool Figure::overHead(Point point, double radii) const {
-  return length(point - skeleton.headCentre) < Skeleton::kHeadRadius * skeleton.headScale * radii;
+  return length(point - skeleton.headCentre) < Skeleton::HEAD_RADIUS * skeleton.headScale * radii;
 }
 
 Figure::Depth Figure::depthOf(int arm) const {
@@ -57,7 +57,7 @@ bool Figure::shows(int anchor) const {
 
 void Figure::draw(Canvas& canvas, const DrawHeld& drawHeld) const {
   const Canvas::Saved saved(canvas);
-  cairo_set_tolerance(canvas.cairo(), kCurveTolerance);
+  cairo_set_tolerance(canvas.cairo(), CURVE_TOLERANCE);
   if (!canvas.oneOff) cairo_set_antialias(canvas.cairo(), CAIRO_ANTIALIAS_FAST);
   Brush brush(canvas);
   BodyPainter body(brush, skeleton, costume, back);
@@ -130,7 +130,7 @@ void Figure::drawHead(Brush& brush) const {
   const Matrix head = skeleton.head();
   const double facing = turn() < 0 ? -1 : 1, amount = std::abs(turn());
   const auto ear = [&](double side) {
-    return head * Matrix::placing({side * kEar.x + turn() * kEarTravel * -side * facing, kEar.y}, side);
+    return head * Matrix::placing({side * EAR.x + turn() * EAR_TRAVEL * -side * facing, EAR.y}, side);
   };
   // The ear on the side the head turns from comes over the skull, with hair behind it; the other goes under.
   const bool turned = amount > 0.5;
@@ -148,7 +148,7 @@ void Figure::drawHead(Brush& brush) const {
 
 void Figure::drawFace(Brush& brush) const {
   const Matrix face = skeleton.face();
-  const Point gaze = Point{skeleton.dials[GazeX], skeleton.dials[GazeY]} * kGazeTravel;
+  const Point gaze = Point{skeleton.dials[GazeX], skeleton.dials[GazeY]} * GAZE_TRAVEL;
   brush.stamp(expression.eyes, face * Matrix::placing(gaze));
   brush.stamp(expression.brows, face * Matrix::placing(gaze * 0.4));
   brush.stamp(expression.mouth, face);
@@ -160,7 +160,7 @@ void Figure::drawFace(Brush& brush) const {
 void Figure::drawBackOfHead(Brush& brush) const {
   const Matrix head = skeleton.head(), mirrored = head * Matrix::placing({}, -1);
   for (const double side : {-1, 1}) {
-    brush.stamp(costume.ear.get(), head * Matrix::placing({side * kEar.x, kEar.y}, side));
+    brush.stamp(costume.ear.get(), head * Matrix::placing({side * EAR.x, EAR.y}, side));
   }
   for (const auto& part : {costume.skull, costume.hairFront, costume.hairRear, costume.hairBack, costume.hatRear}) {
     brush.stamp(part.get(), mirrored);
@@ -186,7 +186,7 @@ Matrix Figure::anchor(int anchor) const {
     case OnFace:
       return skeleton.face();
     case OnMouth:
-      return skeleton.face() * Matrix::placing(kMouth);
+      return skeleton.face() * Matrix::placing(MOUTH);
     case OnChest:
       return skeleton.spine(skeleton.chestShare());
     case OnBack:
@@ -206,7 +206,7 @@ Rect Figure::bounds() const {
   if (showsHead()) {
     for (const double side : {-1, 1}) {
       const Matrix head = skeleton.head() * Matrix::placing({}, side);
-      addDrawing(costume.ear.get(), head * Matrix::placing(kEar));
+      addDrawing(costume.ear.get(), head * Matrix::placing(EAR));
       addDrawing(costume.hairBack.get(), head * Matrix::placing({4 * std::abs(turn()), 0}));
       for (const auto& part : {costume.skull, costume.hairFront, costume.hatFront}) addDrawing(part.get(), head);
     }
@@ -216,7 +216,7 @@ Rect Figure::bounds() const {
       for (const auto& thing : *things) addDrawing(thing.get(), skeleton.face());
     }
   }
-  const double torsoRadius = skeleton.halfWidth + skeleton.belly + kOutline;
+  const double torsoRadius = skeleton.halfWidth + skeleton.belly + OUTLINE;
   for (int id = 0; id < LimbCount; ++id) {
     if (!(isArm(id) ? showsTorso() : showsLegs())) continue;
     const Limb& limb = skeleton.limbs[id];

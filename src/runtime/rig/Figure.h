@@ -14,7 +14,7 @@ enum Anchor {
   OnHandL, OnHandR, OnFootL, OnFootR, OnToolL, OnToolR, OnHead, OnFace, OnMouth, OnChest, OnBack, OnHip, AnchorCount
 };
 // clang-format on
-constexpr std::array<std::string_view, AnchorCount> kAnchorNames{"handL", "handR", "footL", "footR", "toolL", "toolR",
+constexpr std::array<std::string_view, AnchorCount> ANCHOR_NAMES{"handL", "handR", "footL", "footR", "toolL", "toolR",
                                                                  "head",  "face",  "mouth", "chest", "back",  "hip"};
 
 /// How much of a figure is shown.

@@ -6,7 +6,7 @@
 namespace runtime::rig {
 namespace {
 
-constexpr std::array<std::string_view, 3> kCycleNames{"front", "side", "back"};
+constexpr std::array<std::string_view, 3> CYCLE_NAMES{"front", "side", "back"};
 
 /// A Catmull-Rom curve between b and c, so that a cycle passes through its steps without halting at them.
 double through(double a, double b, double c, double d, double t) {
@@ -31,7 +31,7 @@ Motion::Motion(const Scope& outer, const std::string& name) {
     } else if (key == "any") {
       for (const View view : {View::Front, View::Side}) readCycle(scope, view, value);
     } else {
-      readCycle(scope, static_cast<View>(choiceOf(scope, kCycleNames, key)), value);
+      readCycle(scope, static_cast<View>(choiceOf(scope, CYCLE_NAMES, key)), value);
     }
   });
 }

@@ -5,9 +5,9 @@
 namespace runtime::rig {
 namespace {
 
-constexpr std::array<std::string_view, 7> kMeasureNames{"legs", "torso", "arms", "width", "limb", "belly", "head"};
-constexpr std::array kMeasures{&Build::legs, &Build::torso, &Build::arms, &Build::width,
-                               &Build::limb, &Build::belly, &Build::head};
+constexpr std::array<std::string_view, 7> MEASURE_NAMES{"legs", "torso", "arms", "width", "limb", "belly", "head"};
+constexpr std::array MEASURES{&Build::legs, &Build::torso, &Build::arms, &Build::width,
+                              &Build::limb, &Build::belly, &Build::head};
 
 }  // namespace
 
@@ -16,7 +16,7 @@ Person::Person(const Scope& outer, const std::string& name) {
   forEachInherited(outer, "person", name, [&](const std::string& key, const YAML::Node& value) {
     if (key == "build") {
       forEachProperty(scope, value, [&](const std::string& measure, const YAML::Node& size) {
-        build.*kMeasures[choiceOf(scope, kMeasureNames, measure)] = scope.number(size);
+        build.*MEASURES[choiceOf(scope, MEASURE_NAMES, measure)] = scope.number(size);
       });
     } else if (key == "face") {
       face = scope.word(value);

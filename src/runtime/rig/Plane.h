@@ -8,16 +8,16 @@
 
 namespace runtime::rig {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+constexpr double RADIANS_PER_DEGREE = std::numbers::pi / 180;
 
 /// Limbs are aimed by heading: 0 is down, 90 is right, 180 is up.
 inline Point heading(double degrees) {
-  return {std::sin(degrees * kRadiansPerDegree), std::cos(degrees * kRadiansPerDegree)};
+  return {std::sin(degrees * RADIANS_PER_DEGREE), std::cos(degrees * RADIANS_PER_DEGREE)};
 }
-inline double headingOf(Point v) { return std::atan2(v.x, v.y) / kRadiansPerDegree; }
+inline double headingOf(Point v) { return std::atan2(v.x, v.y) / RADIANS_PER_DEGREE; }
 /// Straight up, turned clockwise.
 inline Point upward(double degrees) { return heading(180 - degrees); }
-inline double leanOf(Point v) { return std::atan2(v.x, -v.y) / kRadiansPerDegree; }
+inline double leanOf(Point v) { return std::atan2(v.x, -v.y) / RADIANS_PER_DEGREE; }
 /// The same angle within half a turn of `centre`.
 inline double around(double degrees, double centre) { return centre + std::remainder(degrees - centre, 360); }
 

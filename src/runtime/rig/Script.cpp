@@ -8,15 +8,15 @@
 namespace runtime::rig {
 namespace {
 
-constexpr std::array<std::string_view, PinCount> kPinNames{"handL", "handR", "footL", "footR", "elbowL", "elbowR",
+constexpr std::array<std::string_view, PinCount> PIN_NAMES{"handL", "handR", "footL", "footR", "elbowL", "elbowR",
                                                            "kneeL", "kneeR", "hip",   "head",  "seat"};
-constexpr std::array<std::string_view, 3> kViewNames{"front", "side", "back"};
-constexpr std::array<std::string_view, 5> kExtentNames{"all", "head", "upper", "body", "legs"};
-constexpr int kMotionEase = 4;
+constexpr std::array<std::string_view, 3> VIEW_NAMES{"front", "side", "back"};
+constexpr std::array<std::string_view, 5> EXTENT_NAMES{"all", "head", "upper", "body", "legs"};
+constexpr int MOTION_EASE = 4;
 /// Every shade of a changing skin needs drawings of its own.
-constexpr int kMostSkinShades = 8;
-constexpr int kBreathPeriod = 64, kBlinkPeriod = 89, kBlinkLength = 3;
-constexpr double kBreathDepth = 2.2;
+constexpr int MOST_SKIN_SHADES = 8;
+constexpr int BREATH_PERIOD = 64, BLINK_PERIOD = 89, BLINK_LENGTH = 3;
+constexpr double BREATH_DEPTH = 2.2;
 
 int middleOf(const Span& span) { return (span.from + span.to + 1) / 2; }
 
@@ -53,7 +53,7 @@ class Script::Reader {
         for (int pin = 0; pin < PinCount; ++pin) release(pin);
         posed = true;
       } else if (key == "view") {
-        view = static_cast<View>(choiceOf(scope, kViewNames, scope.word(value)));
+        view = static_cast<View>(choiceOf(scope, VIEW_NAMES, scope.word(value)));
         script.back.set(middleOf(span), view == View::Back);
         posed = true;
       } else if (key == "face") {
@@ -71,7 +71,7 @@ class Script::Reader {
       if (key == "motion") {
         readMotions(value);
       } else if (key == "only") {
-        script.extent.set(span.from, static_cast<Extent>(choiceOf(scope, kExtentNames, scope.word(value))));
+        script.extent.set(span.from, static_cast<Extent>(choiceOf(scope, EXTENT_NAMES, scope.word(value))));
       } else if (face.read(scope, key, value)) {
         faced = true;
       } else if (readLooks(key, value)) {
@@ -93,13 +93,13 @@ class Script::Reader {
       if (own.aims[limb]) release(PinEnd + limb);
     }
     change.overlay(own);
-    std::fill(own.dials.begin() + kPoseDials, own.dials.end(), std::nullopt);
+    std::fill(own.dials.begin() + POSE_DIALS, own.dials.end(), std::nullopt);
     adjustments.overlay(own);
     return true;
   }
 
   bool readPin(const std::string& key, const YAML::Node& value) {
-    const auto pin = indexIn(kPinNames, key);
+    const auto pin = indexIn(PIN_NAMES, key);
     if (!pin || (*pin <= ArmR && value.IsSequence() && value.size() == 3)) return false;
     if (value.IsScalar() && value.Scalar() == "free") {
       release(*pin);
@@ -137,14 +137,14 @@ class Script::Reader {
   void readMotions(const YAML::Node& value) {
     const auto names = wordsOf(scope, value);
     if (span.to > span.from && !names.empty()) {
-      const double ease = std::min<double>(kMotionEase, (span.to - span.from) / 2.0);
+      const double ease = std::min<double>(MOTION_EASE, (span.to - span.from) / 2.0);
       for (const auto& name : names) {
         script.stints.push_back({Motion(scope, name), span.from, span.to, span.from > 1 ? ease : 0, ease});
       }
       return;
     }
     // Changes that follow closely are separate pictures, as in a clip of poses, and are not eased.
-    const double ease = span.from - lastMotionChange > kMotionEase ? kMotionEase : 0;
+    const double ease = span.from - lastMotionChange > MOTION_EASE ? MOTION_EASE : 0;
     lastMotionChange = std::max(span.from, 1);
     std::erase_if(lasting, [&](const auto& playing) {
       if (std::ranges::count(names, playing.first)) return false;
@@ -176,7 +176,7 @@ class Script::Reader {
 
   void addCostume(const Looks& before) {
     const int frames = span.to - span.from;
-    const int shades = before.paints[Skin] == looks.paints[Skin] ? 0 : std::min(frames, kMostSkinShades);
+    const int shades = before.paints[Skin] == looks.paints[Skin] ? 0 : std::min(frames, MOST_SKIN_SHADES);
     for (int shade = 0; shade < shades; ++shade) {
       Looks between = looks;
       between.paints[Skin] = mix(before.paint(Skin), looks.paint(Skin), 1.0 * shade / shades);
@@ -202,7 +202,7 @@ class Script::Reader {
 
 Script::Script(const Scope& scope, const std::string& personName, const std::vector<Direction>& directions)
     : person(scope, personName) {
-  for (const unsigned char letter : personName) rhythm = (rhythm * 31 + letter) % (kBlinkPeriod - 2 * kBlinkLength);
+  for (const unsigned char letter : personName) rhythm = (rhythm * 31 + letter) % (BLINK_PERIOD - 2 * BLINK_LENGTH);
   Reader reader(*this, scope);
   for (const Direction& direction : directions) reader.read(direction, &direction == &directions.front());
 }
@@ -235,7 +235,7 @@ std::unique_ptr<Posture> Script::at(int frame, int clock) const {
   const int overtime = std::max(clock - (frame - 1), 0);
   for (const Stint& stint : stints) {
     if (frame < stint.from || frame >= stint.to) continue;
-    const int late = stint.lasting ? std::min(overtime, kMotionEase) : 0;
+    const int late = stint.lasting ? std::min(overtime, MOTION_EASE) : 0;
     const bool ending = stint.easeOut > 0 && frame >= stint.to - stint.easeOut;
     const double weight = (stint.easeIn > 0 ? ramp(frame + late - stint.from, 0, stint.easeIn) : 1) *
                           (ending ? ramp(stint.to - frame - late, 0, stint.easeOut) : 1);
@@ -247,9 +247,9 @@ std::unique_ptr<Posture> Script::at(int frame, int clock) const {
 
   // Neither shows on the first frame, which is all that a still picture has.
   if (bearing.dials[Speed] != 0) {
-    const double breath = (1 - heading(360.0 * clock / (kBreathPeriod + rhythm % 16)).y) / 2;
-    bearing.dials[Torso] += breath * kBreathDepth / person.build.torso;
-    if (face.blinkingEyes && (clock + rhythm) % kBlinkPeriod >= kBlinkPeriod - kBlinkLength) {
+    const double breath = (1 - heading(360.0 * clock / (BREATH_PERIOD + rhythm % 16)).y) / 2;
+    bearing.dials[Torso] += breath * BREATH_DEPTH / person.build.torso;
+    if (face.blinkingEyes && (clock + rhythm) % BLINK_PERIOD >= BLINK_PERIOD - BLINK_LENGTH) {
       expression.eyes = face.blinkingEyes.get();
     }
   }
@@ -264,7 +264,7 @@ std::shared_ptr<const Performance> Performance::parse(const Scope& scope, const 
 }
 
 int Performance::anchorNamed(const Scope& scope, const std::string& name) {
-  return choiceOf(scope, kAnchorNames, name);
+  return choiceOf(scope, ANCHOR_NAMES, name);
 }
 
 }  // namespace runtime::rig

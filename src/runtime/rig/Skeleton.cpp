@@ -5,17 +5,17 @@
 namespace runtime::rig {
 namespace {
 
-constexpr double kAnkleHeight = 15;
-constexpr double kFootLength = 24;
-constexpr double kPalmRadius = 11;
-constexpr double kChinToCentre = 43;
-constexpr double kShoulderDrop = 17;
+constexpr double ANKLE_HEIGHT = 15;
+constexpr double FOOT_LENGTH = 24;
+constexpr double PALM_RADIUS = 11;
+constexpr double CHIN_TO_CENTRE = 43;
+constexpr double SHOULDER_DROP = 17;
 /// A raised arm is at least this long, so that a child's hand clears its big head.
-constexpr double kShortestRaisedArm = 114;
+constexpr double SHORTEST_RAISED_ARM = 114;
 /// Degrees by which a hanging arm stands off, times its length.
-constexpr double kSplay = 760;
+constexpr double SPLAY = 760;
 /// A bent limb shortens a little, as rubber would, and so keeps its elbow or knee nearer the body.
-constexpr double kArmBulge = 0.8, kLegBulge = 0.95;
+constexpr double ARM_BULGE = 0.8, LEG_BULGE = 0.95;
 
 /// A limb as two headings and lengths, the form in which it swings when it is blended.
 struct Swing {
@@ -42,7 +42,7 @@ Swing swingOf(const Limb& limb, double outward) {
 }
 
 double legReach(const Build& build, const Dials& dials) {
-  return std::max(build.legs * dials[Legs] - kAnkleHeight, 1.0);
+  return std::max(build.legs * dials[Legs] - ANKLE_HEIGHT, 1.0);
 }
 
 }  // namespace
@@ -73,10 +73,10 @@ void Skeleton::standOnGround(const Build& build, const Bearing& bearing) {
     const double spread = mix(sideOf(leg) * 0.48, sideOf(leg) * -0.1, dials[Profile]) * halfWidth;
     const Point root = across(upward(dials[Roll])) * spread;
     limbs[leg] = aimed(leg, root, legReach(build, dials), bearing);
-    const double sole = kAnkleHeight + kFootLength * heading(dials[Toes]).x * 0.8;
+    const double sole = ANKLE_HEIGHT + FOOT_LENGTH * heading(dials[Toes]).x * 0.8;
     lowest = std::max({lowest, limbs[leg].end.y + (showsFoot(leg) ? sole : 0), limbs[leg].joint.y + legWidth / 2});
   }
-  lowest = std::max(lowest, (neck + chinToCentre()).y + kHeadRadius * headScale * 0.7);
+  lowest = std::max(lowest, (neck + chinToCentre()).y + HEAD_RADIUS * headScale * 0.7);
   hip = {dials[Shift], -lowest - std::max(dials[Lift], 0.0)};
   waist = waist + hip;
   neck = neck + hip;
@@ -106,7 +106,7 @@ void Skeleton::placeHip(const Build& build, const Bearing& bearing) {
   }
 }
 
-Point Skeleton::chinToCentre() const { return upward(headAngle) * (kChinToCentre * headScale); }
+Point Skeleton::chinToCentre() const { return upward(headAngle) * (CHIN_TO_CENTRE * headScale); }
 
 void Skeleton::placeHead(const Bearing::Pin& pin) {
   const auto neckToCentre = [&] { return unit(neck - waist) * dials[Neck] + chinToCentre(); };
@@ -129,7 +129,7 @@ void Skeleton::placeHead(const Bearing::Pin& pin) {
 void Skeleton::placeArm(int arm, double reach, const Bearing& bearing) {
   const double spread =
       mix(sideOf(arm) * (halfWidth - armWidth * 0.3), sideOf(arm) * -halfWidth * 0.22, dials[Profile]);
-  const Point shoulder = spine(1 - std::min(kShoulderDrop / spineLength(), 0.5)).map(Point{spread, -dials[Shrug]});
+  const Point shoulder = spine(1 - std::min(SHOULDER_DROP / spineLength(), 0.5)).map(Point{spread, -dials[Shrug]});
   limbs[arm] = aimed(arm, shoulder, reach, bearing);
   applyPins(arm, reach, bearing);
   const Point nudge = arm == ArmL ? Point{dials[NudgeLX], dials[NudgeLY]} : Point{dials[NudgeRX], dials[NudgeRY]};
@@ -140,7 +140,7 @@ void Skeleton::placeArm(int arm, double reach, const Bearing& bearing) {
 void Skeleton::applyPins(int id, double reach, const Bearing& bearing) {
   Limb& limb = limbs[id];
   if (const auto& pin = bearing.pins[PinEnd + id]; pin.weight != 0) {
-    const Point goal = isArm(id) ? pin.at : pin.at - Point{0, kAnkleHeight};
+    const Point goal = isArm(id) ? pin.at : pin.at - Point{0, ANKLE_HEIGHT};
     const Limb pinned = reaching(id, limb.root, goal, reach);
     limb = swingOf(limb, outward(id)).towards(swingOf(pinned, outward(id)), pin.weight).from(limb.root);
   }
@@ -156,10 +156,10 @@ Limb Skeleton::aimed(int limb, Point root, double reach, const Bearing& bearing)
     Swing next;
     if (aim.place == Aim::Place::Nowhere) {
       const double raised = isArm(limb) ? ramp(std::abs(aim.upper + aim.lower) / 2, 60, 150) : 0;
-      const double half = mix(reach, std::max(reach, kShortestRaisedArm * headScale), raised) / 2;
+      const double half = mix(reach, std::max(reach, SHORTEST_RAISED_ARM * headScale), raised) / 2;
       // Short arms stand off from the body, which they would otherwise hide.
       const double splay = isArm(limb) ? sideOf(limb) * (1 - dials[Profile]) * (1 - ramp(std::abs(aim.upper), 20, 50)) *
-                                             std::min(kSplay / reach, 14.0)
+                                             std::min(SPLAY / reach, 14.0)
                                        : 0;
       const double turn = splay - dials[Roll];
       next = {aim.upper + turn, aim.lower + turn, half * aim.upperLength, half * aim.lowerLength};
@@ -184,7 +184,7 @@ Point Skeleton::placeFor(int arm, Point shoulder, const Aim& aim) const {
     case Aim::Place::Knee:
       return limbs[LegL + arm].joint + aim.offset;
     default:
-      return Point{shoulder.x, -kPalmRadius} + aim.offset;
+      return Point{shoulder.x, -PALM_RADIUS} + aim.offset;
   }
 }
 
@@ -199,12 +199,12 @@ Limb Skeleton::reaching(int limb, Point root, Point goal, double reach) const {
       std::clamp(3 * dot(normal, Matrix::placing({}, 1, 1, dials[Roll]).map(preferred)), -1.0, 1.0);
   const double upAndBack = ramp(-along.x, 0, 0.25) * ramp(-along.y, 0.3, 0.7);
   const double side = mix(fromFront, isArm(limb) ? 1 - 2 * upAndBack : -1, dials[Profile]);
-  if (!isArm(limb)) return {root, mix(root, goal, 0.5) + normal * (slack * side * kLegBulge), goal};
+  if (!isArm(limb)) return {root, mix(root, goal, 0.5) + normal * (slack * side * LEG_BULGE), goal};
   // With the hand near the shoulder, the elbow just hangs.
   const Point hanging =
       Matrix::placing({}, 1, 1, dials[Roll]).map(mix(Point{0.55 * sideOf(limb), 0.85}, Point{0.1, 1}, dials[Profile]));
   const Point bulge = mix(normal * side, hanging, 0.85 * ramp(slack / std::max(distance, 1.0), 0.35, 1.2));
-  return {root, mix(root, goal, 0.5) + bulge * (slack * kArmBulge), goal};
+  return {root, mix(root, goal, 0.5) + bulge * (slack * ARM_BULGE), goal};
 }
 
 Matrix Skeleton::spine(double t) const {
@@ -222,7 +222,7 @@ Matrix Skeleton::head() const { return Matrix::placing(headCentre, headScale, he
 
 Matrix Skeleton::face() const {
   const double turn = std::clamp(dials[Turn], -1.0, 1.0);
-  return head() * Matrix::placing({turn * kFaceTravel, dials[Nod] * 7}, std::abs(turn) > 0.5 ? 0.9 : 1);
+  return head() * Matrix::placing({turn * FACE_TRAVEL, dials[Nod] * 7}, std::abs(turn) > 0.5 ? 0.9 : 1);
 }
 
 Matrix Skeleton::hand(int arm) const {
@@ -234,12 +234,12 @@ Matrix Skeleton::hand(int arm) const {
 Matrix Skeleton::foot(int leg) const {
   const Limb& limb = limbs[leg];
   const double shin = -headingOf(limb.end - limb.joint);
-  const double airborne = ramp(-limb.end.y, kAnkleHeight + 2, kAnkleHeight + 40);
+  const double airborne = ramp(-limb.end.y, ANKLE_HEIGHT + 2, ANKLE_HEIGHT + 40);
   const double free = std::max(airborne, ramp(std::abs(shin), 62, 85));
   const double facing = dials[Profile] > 0.5 || dials[Turn] > 0.9 ? 1 : sideOf(leg);
   // Under a kneeling leg the toes point back, not into the ground.
   const double stretched =
-      62 * ramp(shin * facing, 70, 88) * (1 - ramp(-limb.end.y, kAnkleHeight + 6, kAnkleHeight + 20));
+      62 * ramp(shin * facing, 70, 88) * (1 - ramp(-limb.end.y, ANKLE_HEIGHT + 6, ANKLE_HEIGHT + 20));
   const double size = mix(1, armWidth / 15, 0.7);
   return Matrix::placing(limb.end, facing * size * (dials[Profile] > 0.5 ? 1 : 0.86), size,
                          stepped(shin * free + (dials[Toes] + stretched) * facing, 9));

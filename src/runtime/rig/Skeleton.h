@@ -46,9 +46,9 @@ class Skeleton {
  public:
   Skeleton(const Build& build, const Bearing& bearing);
 
-  static constexpr double kHeadRadius = 50;
+  static constexpr double HEAD_RADIUS = 50;
   /// How far the face moves across the head when it is turned fully.
-  static constexpr double kFaceTravel = 14;
+  static constexpr double FACE_TRAVEL = 14;
 
   /// Upright along the spine, from 0 at the hip to 1 at the neck.
   Matrix spine(double t) const;

@@ -6,12 +6,12 @@ namespace runtime::rig {
 namespace {
 
 // Dials without a name are set in pairs, or by the rig itself.
-constexpr std::array<std::string_view, DialCount> kDialNames{
+constexpr std::array<std::string_view, DialCount> DIAL_NAMES{
     "lean",   "bend",   "tilt",      "roll",  "lift", "shift", "shrug", "toes", "nod",  "turn",
     "wristL", "wristR", "tuckL",     "tuckR", "",     "",      "",      "",     "",     "legs",
     "arms",   "torso",  "headScale", "girth", "neck", "",      "",      "",     "speed"};
-constexpr std::array<std::string_view, 5> kPlaceNames{"face", "chest", "hip", "knee", "ground"};
-const std::string kRestPose = "rest";
+constexpr std::array<std::string_view, 5> PLACE_NAMES{"face", "chest", "hip", "knee", "ground"};
+const std::string REST_POSE = "rest";
 
 Aim headingsOf(const Scope& scope, const YAML::Node& value, double mirror) {
   if (!value.IsSequence() || value.size() < 2 || value.size() > 4) scope.fail("a limb takes [upper, lower] angles");
@@ -23,7 +23,7 @@ Aim headingsOf(const Scope& scope, const YAML::Node& value, double mirror) {
 
 Aim placeOf(const Scope& scope, const YAML::Node& value, double mirror) {
   if (!value.IsSequence() || value.size() != 3) scope.fail("a hand takes [x, y], [place, x, y] or free");
-  return {.place = static_cast<Aim::Place>(choiceOf(scope, kPlaceNames, scope.word(value[0]))),
+  return {.place = static_cast<Aim::Place>(choiceOf(scope, PLACE_NAMES, scope.word(value[0]))),
           .offset = {scope.number(value[1]) * mirror, scope.number(value[2])}};
 }
 
@@ -41,7 +41,7 @@ bool readPaired(Stance& stance, const Scope& scope, const std::string& key, cons
     } else if (part == "hand") {
       stance.aims[arm] = placeOf(scope, value, both ? mirror : 1);
     } else if (part == "grip") {
-      stance.grips[arm] = static_cast<Grip>(choiceOf(scope, kGripNames, scope.word(value)));
+      stance.grips[arm] = static_cast<Grip>(choiceOf(scope, GRIP_NAMES, scope.word(value)));
     } else {
       return false;
     }
@@ -71,7 +71,7 @@ bool Stance::read(const Scope& scope, const std::string& key, const YAML::Node& 
     dials[first] = pair.x;
     dials[first + 1] = pair.y;
   };
-  if (const auto dial = indexIn(kDialNames, key); dial && !key.empty()) {
+  if (const auto dial = indexIn(DIAL_NAMES, key); dial && !key.empty()) {
     dials[*dial] = scope.number(value);
   } else if (key == "nudgeL" || key == "nudgeR") {
     readPair(key == "nudgeL" ? NudgeLX : NudgeRX);
@@ -104,12 +104,12 @@ Stance Stance::ofPose(const Scope& scope, const std::string& name, View view) {
     readView(own, scope, name, profile);
   }
   Stance whole;
-  for (int dial = 0; dial < kPoseDials; ++dial) whole.dials[dial] = 0;
+  for (int dial = 0; dial < POSE_DIALS; ++dial) whole.dials[dial] = 0;
   whole.dials[Profile] = profile;
   whole.dials[Turn] = profile || view == View::Side;
   whole.grips.fill(Grip::Loose);
   whole.aims.fill(Aim{});
-  readView(whole, scope, kRestPose, profile);
+  readView(whole, scope, REST_POSE, profile);
   for (auto& aim : whole.aims) aim->idle = true;
   whole.overlay(own);
   return whole;

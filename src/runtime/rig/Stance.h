@@ -23,7 +23,7 @@ enum Dial {
   Legs, Arms, Torso, HeadScale, Girth, Neck, GazeX, GazeY, Shadow, Speed, DialCount
 };
 // clang-format on
-constexpr int kPoseDials = Legs;
+constexpr int POSE_DIALS = Legs;
 using Dials = std::array<double, DialCount>;
 
 enum LimbId { ArmL, ArmR, LegL, LegR, LimbCount };
@@ -32,7 +32,7 @@ constexpr bool isArm(int limb) { return limb <= ArmR; }
 constexpr double sideOf(int limb) { return limb % 2 == 0 ? -1 : 1; }
 
 enum class Grip { Loose, Fist, Open, Flat, Point, Peace, Thumb, Count };
-constexpr std::array<std::string_view, 7> kGripNames{"loose", "fist", "open", "flat", "point", "peace", "thumb"};
+constexpr std::array<std::string_view, 7> GRIP_NAMES{"loose", "fist", "open", "flat", "point", "peace", "thumb"};
 
 enum class View { Front, Side, Back };
 

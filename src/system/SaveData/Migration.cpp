@@ -9,7 +9,7 @@ namespace {
 const std::string BATCH_KEY = "System.MigrationNo";
 
 /// The value of a legacy key, which is marked for deletion.
-SaveValue take(SaveMap& data, const std::string& key, SaveValue ifAbsent) {
+SaveValue take(SaveMap& data, const std::string& key, const SaveValue& ifAbsent) {
   return data.has(key) ? std::exchange(data.edit(key), nullptr) : ifAbsent;
 }
 

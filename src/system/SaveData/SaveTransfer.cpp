@@ -35,7 +35,7 @@ std::string fromBase64(const std::string& text) {
 SaveTransfer::SaveTransfer(BaseSharedObject& store, OneSQL& files)
     : store(store), files(files), myHTTP(platform::Platform::current().settings.domain) {}
 
-void SaveTransfer::send(BaseSharedObject::SendAnswer answer) {
+void SaveTransfer::send(const BaseSharedObject::SendAnswer& answer) {
   if (myHTTP.is_setuzokuchu()) return answer(false, "", "");
   if (store.data.get("kv_user_id").toText().empty()) store.data.set("kv_user_id", SysUtil::makeUserId());
   if (!storeCodes({})) return answer(false, "", "");
@@ -45,7 +45,7 @@ void SaveTransfer::send(BaseSharedObject::SendAnswer answer) {
   });
 }
 
-void SaveTransfer::upload(const Codes& codes, BaseSharedObject::SendAnswer answer) {
+void SaveTransfer::upload(const Codes& codes, const BaseSharedObject::SendAnswer& answer) {
   const auto bytes = storeCodes(codes) && files.backupEXE(true) ? files.readBackup() : std::nullopt;
   if (!bytes) return answer(false, "", "");
   post(UPLOAD, codes, {{"jsonStr", toBase64(*bytes)}}, [answer](Reply reply) {
@@ -54,11 +54,11 @@ void SaveTransfer::upload(const Codes& codes, BaseSharedObject::SendAnswer answe
   });
 }
 
-void SaveTransfer::cancel(const Codes& codes, BaseSharedObject::Answer answer) {
-  post(CANCEL, codes, {}, [answer](Reply reply) { answer(reply.has_value()); });
+void SaveTransfer::cancel(const Codes& codes, const BaseSharedObject::Answer& answer) {
+  post(CANCEL, codes, {}, [answer](const Reply& reply) { answer(reply.has_value()); });
 }
 
-void SaveTransfer::import(const Codes& codes, BaseSharedObject::Answer answer) {
+void SaveTransfer::import(const Codes& codes, const BaseSharedObject::Answer& answer) {
   post(DOWNLOAD, codes, {}, [this, answer](Reply reply) {
     const auto sent = codesOf(reply);
     const std::string bytes = sent ? fromBase64((*reply)["jsonStr"]) : "";
@@ -69,15 +69,15 @@ void SaveTransfer::import(const Codes& codes, BaseSharedObject::Answer answer) {
   });
 }
 
-void SaveTransfer::checkAndSwap(const Codes& codes, const std::string& bytes, BaseSharedObject::Answer answer) {
-  post(CHECK, codes, {{"jsonStr", toBase64(bytes)}}, [this, codes, answer](Reply reply) {
+void SaveTransfer::checkAndSwap(const Codes& codes, const std::string& bytes, const BaseSharedObject::Answer& answer) {
+  post(CHECK, codes, {{"jsonStr", toBase64(bytes)}}, [this, codes, answer](const Reply& reply) {
     if (!reply) {
       files.discardImport();
       return answer(false);
     }
     if (!files.commitImport()) return answer(false);
     store.torikomiSaikidou = true;
-    post(COMPLETE, codes, {}, [](Reply) {});
+    post(COMPLETE, codes, {}, [](const Reply&) {});
     answer(true);
   });
 }
@@ -95,7 +95,7 @@ std::optional<SaveTransfer::Codes> SaveTransfer::codesOf(Reply reply) {
   return codes;
 }
 
-void SaveTransfer::post(const std::string& path, MyHTTP::Fields fields, std::function<void(Reply)> then) {
+void SaveTransfer::post(const std::string& path, MyHTTP::Fields fields, const std::function<void(Reply)>& then) {
   fields["app_id"] = std::to_string(Main::appID);
   const bool sent = myHTTP._request(path, fields, [then](MyHTTP::Fields reply) {
     const bool accepted = SaveValue(reply["as_stat"]).toNumber() == 1 && reply["res_stat"] == "ok";
@@ -105,8 +105,8 @@ void SaveTransfer::post(const std::string& path, MyHTTP::Fields fields, std::fun
 }
 
 void SaveTransfer::post(const std::string& path, const Codes& codes, MyHTTP::Fields fields,
-                        std::function<void(Reply)> then) {
+                        const std::function<void(Reply)>& then) {
   fields["savekey"] = codes.savekey;
   fields["rand_id"] = codes.rand_id;
-  post(path, std::move(fields), std::move(then));
+  post(path, std::move(fields), then);
 }
