@@ -3,7 +3,7 @@
 #include <glib.h>
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <numeric>
 #include <utility>
 
 #include "platform/Platform.h"
@@ -65,7 +65,8 @@ std::shared_ptr<TextField> makeParagraph(const std::string& text, double width) 
 std::string fittingPart(const std::string& text, double width, double height) {
   const auto fits = [&](long count) { return makeParagraph(slice(text, 0, count), width)->height() <= height; };
   if (fits(lengthOf(text))) return text;
-  const auto counts = std::views::iota(1L, lengthOf(text) + 1);
+  std::vector<long> counts(lengthOf(text));
+  std::iota(counts.begin(), counts.end(), 1L);
   return slice(text, 0, *std::ranges::partition_point(counts, fits) - 1);
 }
 
