@@ -83,9 +83,10 @@ void measureStage(const std::string& tag, int row) {
   for (const auto screen : {SMALL, LARGE}) {
     Subject subject(screen);
     const bool bonus = BonusPlays::all().contains(tag);
+    subject.start();
     if (!bonus) subject.machine.setSeed(Tourist::clearRoute(tag).seed);
-    subject.startInStage(tag);
     timeUncovered(subject, [&] {
+      subject.startInStage(tag);
       bonus ? subject.earnTrophy(tag, row) : subject.run(Tourist::clearRoute(tag).steps);
       subject.seconds(4);
     });
