@@ -100,6 +100,7 @@ std::vector<std::string> Folder::drawingNames() {
 void Folder::unload() {
   timelines.clear();
   drawings.clear();
+  data.clear();
   elements.clear();
   documents.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <yaml-cpp/yaml.h>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -45,6 +46,8 @@ class Folder {
   void unload();
   std::map<std::string, std::shared_ptr<const Timeline>> timelines;
   std::map<std::string, ImagePtr> drawings;
+  /// Parsed data symbols (poses, people, outfits), which the rig reads again for every figure.
+  std::map<std::string, YAML::Node> data;
 
  private:
   void loadSvgFiles();

@@ -24,7 +24,10 @@ ImagePtr Scope::findDrawing(const std::string& name, const Colors& colors) const
 
 std::optional<YAML::Node> Scope::findData(const std::string& kind, const std::string& name) const {
   const auto symbol = sources->find(kind + " " + name, stageFolderOf(*this));
-  return symbol.entry ? std::optional(sources->parse(symbol)) : std::nullopt;
+  if (!symbol.entry) return std::nullopt;
+  auto& parsed = symbol.folder->data;
+  const auto found = parsed.find(symbol.name);
+  return found != parsed.end() ? found->second : parsed.emplace(symbol.name, sources->parse(symbol)).first->second;
 }
 
 double Scope::number(const YAML::Node& node) const {
