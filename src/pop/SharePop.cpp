@@ -14,6 +14,8 @@ namespace {
 const runtime::ClipClass<SharePop> registered("SharePop");
 
 constexpr runtime::Rect SHARED_AREA{-397.5, -282.925, 795, 565};
+/// What the card leaves uncovered stays white in the shared picture.
+constexpr runtime::Color PAPER = runtime::Color::rgb(0xffffff);
 
 }  // namespace
 
@@ -44,5 +46,6 @@ void SharePop::_loop() {
   if (stat == 0 || isPlaying()) return;
   const int tap = takeButton();
   if (tap == CLOSE) closeCommon();
-  if (tap == SHARE) SysUtil::openShare(shareStr, runtime::Runtime::current().snapshot(_satueiSetMC, SHARED_AREA));
+  if (tap == SHARE)
+    SysUtil::openShare(shareStr, runtime::Runtime::current().snapshot(_satueiSetMC, SHARED_AREA, 1, PAPER));
 }

@@ -176,7 +176,9 @@ class STAGE_PEACH : public STAGE_BASE {
       case ITEM_NO_KODUCHI:
         if (lands(item, himeHitAreaMC)) {
           letPrincessHoldMallet("SE_PAKA");
-        } else if (isPeach && lands(item, peachWoodHitAreaMC)) {
+        } else if (lands(item, peachWoodHitAreaMC)) {
+          // On the bare tree the mallet goes back to the bar; the hero behind the tree is not tried.
+          if (!isPeach) return false;
           strikePeach();
         } else if (lands(item, shHitAreaMC)) {
           strikeHero();
