@@ -146,8 +146,6 @@ class STAGE_IDO : public STAGE_BASE {
   void endWarning() {
     btnVisible(false);
     soundControler("SE_HAKKEN_LOOP_STOP");
-    // A press in the very frame of a judgement is too late.
-    dropTap();
   }
 
   void walkOn() {

@@ -261,7 +261,9 @@ class STAGE_PHOTO : public STAGE_BASE {
     dummyCameraBtnVisible(false);
     if (badEndNo == CLEAR_END) return;
     const runtime::Rect view{tileLeft(), 0, TILE_WIDTH, TILE_HEIGHT};
-    photoAnimMC.setBpm(runtime::Runtime::current().snapshot(*this, view, SNAPSHOT_DENSITY));
+    // Printed on white paper: whatever the scene leaves clear comes out white.
+    photoAnimMC.setBpm(
+        runtime::Runtime::current().snapshot(*this, view, SNAPSHOT_DENSITY, runtime::Color::rgb(0xffffff)));
     if (badEndNo == BAD_END_BETUWAKU) photoAnimMC.setBetuwaku();
   }
 

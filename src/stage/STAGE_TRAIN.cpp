@@ -204,7 +204,8 @@ class STAGE_TRAIN : public STAGE_BASE {
         scenery->setX(0);
         scenery->play();
       }
-      if (isGensoku || isKasoku) scenery->setX(scenery->x() + DRIFT);
+      // Braking and pulling out each drift the view; where they overlap, they add up.
+      if (isGensoku || isKasoku) scenery->setX(scenery->x() + DRIFT * (int{isGensoku} + int{isKasoku}));
     }
   }
 

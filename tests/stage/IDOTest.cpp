@@ -1,3 +1,5 @@
+#include "runtime/Clip.h"
+#include "support/GameTest.h"
 #include "support/Routes.h"
 
 namespace {
@@ -23,5 +25,21 @@ const Routes routes("IDO",
                         {"AJumpBeforeTheSignGivesTheButtonsBack", "tap _buttonMC._upBtn; " + SIGN + BALL + GLASSES,
                          "ending=CLEAR1 stickers=4"},
                     });
+
+using IdoTest = GameTest;
+
+TEST_F(IdoTest, AJumpPressedAsTheDuckingHeroPassesTheSignIsTaken) {
+  startInStage("IDO");
+  run("until _haikeiMC HEAD_CAUTION_START; tap _buttonMC._downBtn");
+  auto& corridor = dynamic_cast<runtime::Clip&>(*find("_haikeiMC"));
+  const int judgement = corridor.frameOf("HEAD_HANTEI");
+  waitFor("the frame before the sign", [&] { return corridor.currentFrame() == judgement - 1; });
+  const runtime::Point up = find("_buttonMC._upBtn")->stageBounds().centre();
+  press(up);
+  release(up);
+  frames(1);
+  ASSERT_EQ(corridor.currentFrame(), judgement);
+  EXPECT_TRUE(isShown("_shUpMC")) << "the press came while the buttons were still on";
+}
 
 }  // namespace
