@@ -24,9 +24,16 @@ constexpr int ZERO_FRAME = 10;
 
 void showDigit(Clip& clip, int digit) { clip.gotoAndStop(digit == 0 ? ZERO_FRAME : digit); }
 
+/// Those of every stage, and those of the frame that the games share.
+constexpr std::string_view COMMON_CUES[] = {"SE_CHAR_TAP",  "SE_CAMERA", "SE_ITEM_GET", "SE_STAGE_KAIHO",
+                                            "SE_START_BTN", "SE_BUTTON", "SE_PAKA",     "SE_COUNT_DOWN",
+                                            "SE_GUNGUN",    "SE_FINISH"};
+
 }  // namespace
 
-BonusStage::BonusStage(const std::string& tag, Kind kind) : STAGE_BASE(tag), timed(kind == Kind::Timed) {
+BonusStage::BonusStage(const std::string& tag, Kind kind, Cues cues)
+    : STAGE_BASE(tag), timed(kind == Kind::Timed), cues(std::begin(COMMON_CUES), std::end(COMMON_CUES)) {
+  this->cues.insert(this->cues.end(), cues.begin(), cues.end());
   if (timed) {
     setTimer(PLAY_SECONDS);
     pointTotalMC.gotoAndStop(tag);
@@ -52,6 +59,21 @@ void BonusStage::_start() {
 void BonusStage::_remove() {
   if (bonusPop) bonusPop->_remove();
   STAGE_BASE::_remove();
+}
+
+void BonusStage::soundControler(const std::string& label) {
+  if (knowsCue(label)) STAGE_BASE::soundControler(label);
+}
+
+// "SE_X_2" and "SE_X_STOP" are cues of SE_X, as "STOP_SE_X" is, unless the label is a sound's own name.
+bool BonusStage::knowsCue(const std::string& label) const {
+  std::string_view name = label;
+  if (name.starts_with("STOP_")) {
+    name.remove_prefix(std::string_view("STOP_").size());
+  } else if (!SoundMaster::inCatalogue(label)) {
+    name = name.substr(0, name.rfind('_'));
+  }
+  return std::ranges::count(cues, name) > 0;
 }
 
 bool BonusStage::isIdle() const {

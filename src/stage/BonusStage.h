@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "stage/STAGE_BASE.h"
 
 class BonusPop;
@@ -22,7 +25,13 @@ class BonusStage : public STAGE_BASE {
   static constexpr int STEP_TAIKI = 1, STEP_OP = 2, STEP_SETUMEI_POP = 3, STEP_COUNT_DOWN = 4, STEP_FINISH = 100,
                        STEP_BONUS_POP = 200;
 
-  BonusStage(const std::string& tag, Kind kind);
+  /// The sound cues that the game knows besides those that all bonus games and all stages know. A frame label that
+  /// names another sound is silent in the game.
+  using Cues = std::initializer_list<std::string_view>;
+
+  BonusStage(const std::string& tag, Kind kind, Cues cues);
+
+  void soundControler(const std::string& label) override;
 
   // What a game supplies.
   /// A frame of the opening. On its last, puts up the pictures of the play and returns true.
@@ -73,7 +82,10 @@ class BonusStage : public STAGE_BASE {
   void endFinishWait();
   void checkResult();
 
+  bool knowsCue(const std::string& label) const;
+
   const bool timed;
+  std::vector<std::string_view> cues;
   Clip& setumeiPopMC = hidden(holder("_setumeiPopMC"));
   Clip& closeBtn = setumeiPopMC.clip("_dialogMC._closeBtn");
   Clip& startContMC = waiting("_startContMC");

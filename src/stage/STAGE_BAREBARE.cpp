@@ -11,7 +11,9 @@ namespace {
 /// for the heroine.
 class STAGE_BAREBARE : public BonusStage {
  public:
-  STAGE_BAREBARE() : BonusStage("BAREBARE", Kind::Survival) {
+  STAGE_BAREBARE()
+      : BonusStage("BAREBARE", Kind::Survival,
+                   {"SE_UDE_MOVE", "SE_MEGANE", "SE_GOOD_2", "SE_BOO", "SE_JUMP_SHORT", "SE_AWAY"}) {
     playButton(button("_jumpBtn", TAP_JUMP, ""));
     playButton(button("_awayBtn", TAP_AWAY, ""));
   }

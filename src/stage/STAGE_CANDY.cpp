@@ -12,7 +12,7 @@ namespace {
 /// Slicing a candy stick as long as the hero, with his face running through it: a point for each tap.
 class STAGE_CANDY : public BonusStage {
  public:
-  STAGE_CANDY() : BonusStage("CANDY", Kind::Timed) {
+  STAGE_CANDY() : BonusStage("CANDY", Kind::Timed, {"SE_UDE_MOVE", "SE_OMOI_OKU", "SE_CUT_KNIFE"}) {
     addCutButton("_cutLeftBtn");
     addCutButton("_cutRightBtn");
   }

@@ -14,7 +14,7 @@ namespace {
 /// The hero is tall enough to pick the stars, but chestnut burrs twinkle among them.
 class STAGE_HOSHI : public BonusStage {
  public:
-  STAGE_HOSHI() : BonusStage("HOSHI", Kind::Timed) {
+  STAGE_HOSHI() : BonusStage("HOSHI", Kind::Timed, {"SE_NEEDLE", "SE_GOOD", "SE_UDE_MOVE"}) {
     for (int n = 1; n <= HOSHI_MAX; ++n) {
       HAND_NORMAL_ARR[n] = &waiting("_shHand" + std::to_string(n) + "MC");
       HOSHI_VEC[n] = &child<BonusStarMC>("_star" + std::to_string(n) + "MC");

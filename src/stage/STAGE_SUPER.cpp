@@ -13,7 +13,9 @@ namespace {
 /// Running in a home-made cape, under blocks and over poison mushrooms, for as long as three lives last.
 class STAGE_SUPER : public BonusStage {
  public:
-  STAGE_SUPER() : BonusStage("SUPER", Kind::Survival) {
+  STAGE_SUPER()
+      : BonusStage("SUPER", Kind::Survival,
+                   {"SE_GOOD", "SE_BOO", "SE_JUMP_SHORT", "SE_AWAY", "SE_POWER_DOWN", "SE_KAIFUKU"}) {
     // On the press, and between frames: the next frame's judging sees the new pose.
     main.myClickManager->addEventListenerDown(
         playButton(clip("_jumpBtn")), [this](const auto&) { onJump(); }, lifetime());

@@ -10,7 +10,7 @@ namespace {
 /// Splitting the watermelons that a conveyor brings, and letting the beach balls pass.
 class STAGE_WARI : public BonusStage {
  public:
-  STAGE_WARI() : BonusStage("WARI", Kind::Timed) {
+  STAGE_WARI() : BonusStage("WARI", Kind::Timed, {"SE_GOOD", "SE_HARETU", "SE_SWING", "SE_SUNA", "SE_PON_BIRTH"}) {
     playButton(button("_cutBtn", CUT));
     playButton(button("_stayBtn", STAY));
     idling("_kaniMC");

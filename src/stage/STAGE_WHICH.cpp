@@ -9,7 +9,7 @@ namespace {
 /// Picking the real one from among three impostors.
 class STAGE_WHICH : public BonusStage {
  public:
-  STAGE_WHICH() : BonusStage("WHICH", Kind::Timed) { clearMarks(); }
+  STAGE_WHICH() : BonusStage("WHICH", Kind::Timed, {"SE_UDE_MOVE", "SE_PINPON", "SE_BUBOO"}) { clearMarks(); }
 
  private:
   static constexpr int STEP_HANTEI_ANIM = 5;

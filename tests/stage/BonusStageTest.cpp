@@ -1,4 +1,9 @@
+#include <map>
+#include <vector>
+
 #include "Main.h"
+#include "lib/MySound.h"
+#include "lib/SoundMaster.h"
 #include "mc/BonusSuperMC.h"
 #include "stage/BonusStage.h"
 #include "support/BonusTest.h"
@@ -9,6 +14,13 @@ namespace {
 struct HeadStart : BonusStage {
   static void give(const STAGE_BASE& game, int points) {
     (dynamic_cast<BonusStage&>(const_cast<STAGE_BASE&>(game)).*&HeadStart::addPoint)(points);
+  }
+};
+
+/// A frame label, as the game hears it.
+struct Cue : BonusStage {
+  static void hear(const STAGE_BASE& game, const std::string& label) {
+    (dynamic_cast<BonusStage&>(const_cast<STAGE_BASE&>(game)).*&Cue::soundControler)(label);
   }
 };
 
@@ -37,6 +49,32 @@ TEST_F(BonusStageTest, OnlyTheFirstGameIsExplainedAndTheRulesCloseByThemselves) 
   startInStage("WHICH");
   idle();
   EXPECT_EQ(find("BonusPop._closeBtn"), nullptr);
+}
+
+TEST_F(BonusStageTest, EachGameSoundsOnlyTheCuesOfItsOwn) {
+  struct Heard {
+    const char *label, *effect;
+    bool sounds;
+  };
+  const std::map<std::string, std::vector<Heard>> cues{
+      {"CANDY", {{"SE_UDE_MOVE", "SE_UDE_MOVE", true}, {"SE_PINPON", "SE_PINPON", false}}},
+      {"WHICH", {{"SE_PINPON", "SE_PINPON", true}, {"SE_PON_BIRTH", "SE_PON_BIRTH", false}}},
+      {"WARI",
+       {{"SE_SUNA_2", "SE_SUNA", true}, {"SE_PON_BIRTH", "SE_PON_BIRTH", true}, {"SE_UDE_MOVE", "SE_UDE_MOVE", false}}},
+      {"SUPER", {{"SE_KAIFUKU", "SE_KAIFUKU", true}, {"SE_UDE_MOVE", "SE_UDE_MOVE", false}}},
+      {"HOSHI", {{"SE_PAKA", "SE_PAKA", true}, {"SE_GOOD_2", "SE_GOOD_2", false}}},
+      {"BAREBARE", {{"SE_GOOD_2", "SE_GOOD_2", true}, {"SE_GOOD", "SE_GOOD", false}}},
+  };
+  for (const auto& [tag, heard] : cues) {
+    startInStage(tag);
+    for (const Heard& each : heard) {
+      SoundMaster& sound = *main().soundMaster;
+      sound.stopSEAll();
+      Cue::hear(stage(), each.label);
+      EXPECT_EQ(sound.sm.find(each.effect)->isPlay(), each.sounds) << tag << " " << each.label;
+    }
+    kill();
+  }
 }
 
 TEST_F(BonusStageTest, TheTimerGives30SecondsAndThen10) {
