@@ -1,14 +1,18 @@
 // Measures the game on this machine, and prints the tables of docs/speed.md.
+#include <sndfile.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "Main.h"
 #include "Tables.h"
 #include "drive/FrameStats.h"
 #include "lib/Loading.h"
+#include "platform/AudioOut.h"
+#include "platform/Paths.h"
 #include "stage/STAGE_BASE.h"
 #include "support/Tourist.h"
 #include "system/SceneController.h"
@@ -114,6 +118,28 @@ void measureMenus() {
   std::puts("");
 }
 
+/// A sound is heard at the device's next pull, once the audio thread has opened its file and decoded a block. The
+/// game's thread opens a file only the first time, to learn its length.
+void measureSoundStart() {
+  constexpr int DEVICE_BLOCK = 512;
+  double slowestOpen = 0, slowestStart = 0;
+  std::vector<float> block(DEVICE_BLOCK * 2);
+  for (const auto& file : std::filesystem::directory_iterator(platform::Paths::findData() + "/sound")) {
+    if (file.path().extension() != ".ogg") continue;
+    SF_INFO info{};
+    SNDFILE* sound = nullptr;
+    const double open = millisecondsFor([&] { sound = sf_open(file.path().c_str(), SFM_READ, &info); });
+    const double decode = millisecondsFor([&] { sf_readf_float(sound, block.data(), DEVICE_BLOCK); });
+    sf_close(sound);
+    slowestOpen = std::max(slowestOpen, open);
+    slowestStart = std::max(slowestStart, open + decode);
+  }
+  std::printf(
+      "A sound's start: at most %.1f ms to open its file and decode a block, plus the device's block of %.1f "
+      "ms; the first use of a sound holds the game's thread for at most %.1f ms\n\n",
+      slowestStart, 1000.0 * DEVICE_BLOCK / platform::AudioOut::SAMPLE_RATE, slowestOpen);
+}
+
 void measureMemory() {
   Subject subject;
   const runtime::Pixels screen = (subject.start(), subject.picture());
@@ -138,6 +164,7 @@ void measureMemory() {
 int main(int argc, char** argv) try {
   const std::vector<std::string> wanted(argv + 1, argv + argc);
   measureStart();
+  measureSoundStart();
   if (wanted.empty()) measureMemory();
   std::puts(
       "| Stage | Load | 640 x 1120: median | p99 | worst | 1080 x 1890: median | p99 | worst "
