@@ -36,12 +36,12 @@ bool MySqlLite::flush() {
 
 bool MySqlLite::backupEXE() { return oneSQL->backupEXE(); }
 
-void MySqlLite::sendSaveData(SendAnswer res_func) { transfer->send(std::move(res_func)); }
+void MySqlLite::sendSaveData(SendAnswer res_func) { transfer->send(res_func); }
 
 void MySqlLite::sendSaveCan(const std::string& savekey, const std::string& rand_id, Answer res_func) {
-  transfer->cancel({savekey, rand_id}, std::move(res_func));
+  transfer->cancel({savekey, rand_id}, res_func);
 }
 
 void MySqlLite::getSaveData(const std::string& savekey, const std::string& rand_id, Answer res_func) {
-  transfer->import({savekey, rand_id}, std::move(res_func));
+  transfer->import({savekey, rand_id}, res_func);
 }
