@@ -10,6 +10,11 @@ class STAGE_FASHION : public STAGE_BASE {
  public:
   STAGE_FASHION() : STAGE_BASE("FASHION", ITEM_NO_TAG) {}
 
+  /// The mirror's close-up listens too, once he stands in it.
+  bool isIdle() const override {
+    return STAGE_BASE::isIdle() || (animStat == STEP_KAKUDAI_MIRROR && returnHitAreaMC.visible());
+  }
+
  private:
   enum Item { ITEM_NO_CATALOG_AMEKAJI = 1, ITEM_NO_CATALOG_PARIKORE, ITEM_NO_CATALOG_SHIRT, ITEM_NO_TAG };
   enum Tap { TAP_TAG = 1, TAP_CURTAIN, TAP_BAG, TAP_CATALOG, TAP_MIRROR = 100, TAP_RETURN = 200 };
