@@ -60,6 +60,7 @@ class Paragraph {
     pango_layout_set_font_description(layout.get(), font.get());
     setSize(style.size);
     while (style.boxWidth > 0 && size > SMALLEST_SIZE && overflows()) setSize(size * SHRINK_STEP);
+    if (style.boxWidth > 0 && style.wrap && style.align == TextStyle::Align::Centre && lines() > 1) balance();
   }
 
   Rect bounds() const {
@@ -104,6 +105,7 @@ class Paragraph {
 
  private:
   static constexpr double EM = 64;
+  static constexpr int BALANCE_STEPS = 10;
 
   static double aligned(TextStyle::Align align, double room) {
     return align == TextStyle::Align::Start ? 0 : align == TextStyle::Align::Centre ? room / 2 : room;
@@ -111,8 +113,21 @@ class Paragraph {
 
   void setSize(double value) {
     size = value;
-    if (style.boxWidth > 0 && style.wrap)
-      pango_layout_set_width(layout.get(), style.boxWidth * EM / size * PANGO_SCALE);
+    if (style.boxWidth > 0 && style.wrap) setWrapWidth(style.boxWidth);
+  }
+
+  void setWrapWidth(double width) { pango_layout_set_width(layout.get(), width * EM / size * PANGO_SCALE); }
+
+  // The narrowest wrap that keeps the number of lines, so that a centred paragraph does not end in a lone character.
+  void balance() {
+    const int count = lines();
+    double fits = style.boxWidth, tooNarrow = 0;
+    for (int step = 0; step < BALANCE_STEPS; ++step) {
+      const double middle = (fits + tooNarrow) / 2;
+      setWrapWidth(middle);
+      (lines() > count ? tooNarrow : fits) = middle;
+    }
+    setWrapWidth(fits);
   }
 
   bool overflows() const {

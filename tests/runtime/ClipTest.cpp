@@ -167,4 +167,15 @@ TEST_F(ClipTest, LongTextWrapsShrinksAndKeepsItsLastGlyph) {
   EXPECT_EQ(pixel(595, 20), 0xffffffff);
 }
 
+TEST_F(ClipTest, ACentredParagraphSharesItsWordsEvenlyBetweenItsLines) {
+  std::string text;
+  for (int i = 0; i < 11; ++i) text += "■";
+  TextField& field = show("{layers: [{name: t, text: " + text + ", box: [400, 200], font: 40}]}").text("t");
+  const double twoLines = field.textHeight();
+  EXPECT_LT(field.textWidth(), 260) << "six and five, not a full line and a lone glyph";
+  field.setStyle({.size = 40, .align = TextStyle::Align::Start, .boxWidth = 400, .boxHeight = 200});
+  EXPECT_GT(field.textWidth(), 340) << "a left-aligned paragraph fills its lines";
+  EXPECT_EQ(field.textHeight(), twoLines);
+}
+
 }  // namespace
