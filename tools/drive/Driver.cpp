@@ -282,7 +282,12 @@ void Driver::drag(int item, const std::string& name, double lower) {
     if (from) return whyUnreachable(name);
     const auto play = Play::of(main());
     const auto* slot = play ? play->slotOf(item) : nullptr;
-    return slot ? whyUnreachable(slot->name()) : "item " + std::to_string(item) + " is not in the raised bar";
+    if (slot) return whyUnreachable(slot->name());
+    std::string held;
+    for (const int each : play ? play->itemsInBar() : std::vector<int>())
+      held += (held.empty() ? "" : ", ") + std::to_string(each);
+    return "item " + std::to_string(item) + " is not in the raised bar" +
+           (held.empty() ? std::string() : " (it holds items " + held + ", from the left)");
   });
   carry(from->point, *to, lower);
 }

@@ -1,5 +1,6 @@
 #include "drive/Play.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "GameScene.h"
@@ -45,6 +46,18 @@ DisplayObject* Play::itemPopupButton() const {
 DisplayObject* Play::slotOf(int item) const {
   const auto* slot = game->isBarRaised() ? game->slotOfItem(item) : nullptr;
   return slot ? &game->clip("_footerMC." + slot->name()) : nullptr;
+}
+
+std::vector<int> Play::itemsInBar() const {
+  constexpr int MOST_ITEMS = 20;
+  std::vector<std::pair<std::string, int>> held;
+  for (int item = 1; item <= MOST_ITEMS; ++item) {
+    if (slotOf(item)) held.emplace_back(game->slotOfItem(item)->name(), item);
+  }
+  std::ranges::sort(held);
+  std::vector<int> items;
+  for (const auto& [slot, item] : held) items.push_back(item);
+  return items;
 }
 
 int Play::tileOf(const DisplayObject& object) const {
