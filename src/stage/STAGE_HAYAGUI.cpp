@@ -50,6 +50,7 @@ class STAGE_HAYAGUI : public STAGE_BASE {
   Clip& harigamiMC = standing("_harigamiMC");
   Clip& kanbanMC = picture("_kanbanMC");
   Clip& menuMojiUpMC = picture("_menuMojiUpMC");
+  Clip& menuTrayMC = picture("_menuTrayMC");
   Clip& menuPopMC = zoom("_menuPopMC");
   Clip& menuPopHaikeiMC = picture("_menuPopMC._dialogMC._menuPopHaikeiMC");
   Clip& menuMojiUpHitAreaMC = tapArea("_menuPopMC._dialogMC._menuMojiUpHitAreaMC", TAP_MOJI_UP);
@@ -195,6 +196,7 @@ class STAGE_HAYAGUI : public STAGE_BASE {
     if (delayCnt == static_cast<int>(fps() * START_SIGNAL_SECONDS)) soundControler("SE_EAT_START");
     if (delayCnt > 1) return;
     for (Food& each : foods) dismiss({each.btn, each.selectBtn});
+    dismiss({menuTrayMC});
   }
 
   void startEating() {

@@ -44,6 +44,8 @@ class STAGE_SKETCH : public STAGE_BASE {
   Clip& yokyaClearMC = waiting("_yokyaClearMC");
   Clip& fudeMC = picture("_fudeMC");
   Clip& sekizoMC = standing("_sekizoMC");
+  /// Where the bust lies once it has fallen; it takes the taps there, so that they do not reach the girl.
+  Clip& sekizoFallenMC = clip("_sekizoFallenMC");
   Clip& daizaMC = hidden(picture("_daizaMC"));
   Clip& doorMC = standing("_doorMC");
   Clip& teacherMC = idling("_teacherMC");
@@ -175,6 +177,7 @@ class STAGE_SKETCH : public STAGE_BASE {
   }
 
   void freePedestal() {
+    sekizoFallenMC.show();
     daizaHitAreaMC.show();
     changeAnimStat(STEP_TAIKI);
   }

@@ -18,6 +18,10 @@ static const Routes routes(
          "tap _clothHitAreaMC; idle; wait 30; tap _clothHitAreaMC; wait 36; tap _heroinHitAreaMC; idle; "
          "tap _yokyaHitAreaMC; finish",
          "ending=BAD3 stickers=2,4"},
+        {"ATapOnTheFallenBustIsNotOneOnTheGirl",
+         "tap _sekizoHitAreaMC; idle; tap 160,735; wait 30; idle; tap _daizaHitAreaMC; drag 3 _shSwipHitAreaMC; " +
+             takeBook + "drag 1 _shSwipHitAreaMC; finish",
+         "ending=CLEAR1 stickers=5"},
         {"TheDoorShutsAndOpensAgain",
          "tap _doorHitAreaMC; idle; tap _doorHitAreaMC; idle; " + giveBook + "tap _heroinHitAreaMC; finish",
          "ending=BAD2 stickers=1"},
