@@ -287,7 +287,7 @@ void Driver::drag(int item, const std::string& name, double lower) {
     for (const int each : play ? play->itemsInBar() : std::vector<int>())
       held += (held.empty() ? "" : ", ") + std::to_string(each);
     return "item " + std::to_string(item) + " is not in the raised bar" +
-           (held.empty() ? std::string() : " (it holds items " + held + ", from the left)");
+           (held.empty() ? std::string() : " (the bar holds items " + held + ", from the left)");
   });
   carry(from->point, *to, lower);
 }

@@ -52,7 +52,7 @@ std::vector<int> Play::itemsInBar() const {
   constexpr int MOST_ITEMS = 20;
   std::vector<std::pair<std::string, int>> held;
   for (int item = 1; item <= MOST_ITEMS; ++item) {
-    if (slotOf(item)) held.emplace_back(game->slotOfItem(item)->name(), item);
+    if (const auto* slot = game->slotOfItem(item)) held.emplace_back(slot->name(), item);
   }
   std::ranges::sort(held);
   std::vector<int> items;

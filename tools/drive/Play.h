@@ -29,7 +29,7 @@ class Play {
   runtime::DisplayObject* itemPopupButton() const;
   /// The slot that holds the item while the bar is fully raised, else null.
   runtime::DisplayObject* slotOf(int item) const;
-  /// The numbers of the items in the raised bar, from its left.
+  /// The numbers of the items in the bar, raised or not, from its left.
   std::vector<int> itemsInBar() const;
   /// The tile (from 1) that the middle of something in the stage lies on; 0 if it lies on none or is not in the stage.
   int tileOf(const runtime::DisplayObject& object) const;
