@@ -15,6 +15,12 @@ class STAGE_DOG : public STAGE_BASE {
  public:
   STAGE_DOG() : STAGE_BASE("DOG", ITEM_NO_PHONE) {}
 
+  /// The collar and the phone listen too, once their close-ups have opened.
+  bool isIdle() const override {
+    return STAGE_BASE::isIdle() || (animStat == STEP_KUBIWA_POP && !kubiwaPopMC.isPlaying()) ||
+           (animStat == STEP_PHONE_POP && !phonePopMC.isPlaying());
+  }
+
  private:
   enum Item { ITEM_NO_BALL = 1, ITEM_NO_OKASHI, ITEM_NO_PHONE };
   enum Tap { TAP_HERO = 1, TAP_POCKET, TAP_DOG = 10, KUBIWA_POP_CLOSE, TAP_PHONE = 20, PHONE_POP_CLOSE };
