@@ -62,18 +62,7 @@ void BonusStage::_remove() {
 }
 
 void BonusStage::soundControler(const std::string& label) {
-  if (knowsCue(label)) STAGE_BASE::soundControler(label);
-}
-
-// "SE_X_2" and "SE_X_STOP" are cues of SE_X, as "STOP_SE_X" is, unless the label is a sound's own name.
-bool BonusStage::knowsCue(const std::string& label) const {
-  std::string_view name = label;
-  if (name.starts_with("STOP_")) {
-    name.remove_prefix(std::string_view("STOP_").size());
-  } else if (!SoundMaster::inCatalogue(label)) {
-    name = name.substr(0, name.rfind('_'));
-  }
-  return std::ranges::count(cues, name) > 0;
+  if (std::ranges::count(cues, soundOf(label)) > 0) STAGE_BASE::soundControler(label);
 }
 
 bool BonusStage::isIdle() const {

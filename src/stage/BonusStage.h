@@ -82,8 +82,6 @@ class BonusStage : public STAGE_BASE {
   void endFinishWait();
   void checkResult();
 
-  bool knowsCue(const std::string& label) const;
-
   const bool timed;
   std::vector<std::string_view> cues;
   Clip& setumeiPopMC = hidden(holder("_setumeiPopMC"));

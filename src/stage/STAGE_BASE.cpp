@@ -101,13 +101,19 @@ void STAGE_BASE::_remove() {
   removeChildren();
 }
 
-void STAGE_BASE::soundControler(const std::string& label) {
-  if (label.starts_with("STOP_SE_")) return sound().stopSE(label.substr(label.find('_') + 1));
-  if (!label.starts_with("SE_")) return;
-  if (SoundMaster::inCatalogue(label)) return sound().playSE(label);
+std::string STAGE_BASE::soundOf(const std::string& label) {
+  if (label.starts_with("STOP_SE_")) return label.substr(label.find('_') + 1);
+  if (!label.starts_with("SE_")) return "";
+  if (SoundMaster::inCatalogue(label)) return label;
   const std::string name = label.substr(0, label.rfind('_')), suffix = label.substr(name.size() + 1);
-  if (suffix == "STOP") return sound().stopSE(name);
-  if (suffix.find_first_not_of("0123456789") == std::string::npos) sound().playSE(name);
+  return suffix == "STOP" || suffix.find_first_not_of("0123456789") == std::string::npos ? name : "";
+}
+
+void STAGE_BASE::soundControler(const std::string& label) {
+  const std::string name = soundOf(label);
+  if (name.empty()) return;
+  const bool stops = name != label && (label.starts_with("STOP_") || label.ends_with("_STOP"));
+  stops ? sound().stopSE(name) : sound().playSE(name);
 }
 
 Clip& STAGE_BASE::idling(std::string_view path) {

@@ -89,6 +89,8 @@ class STAGE_BASE : public runtime::Clip {
   virtual bool dropped(const ItemMC& /*item*/) { return false; }
   /// "SE_X" and "SE_X_2" play the effect SE_X; "SE_X_STOP" and "STOP_SE_X" stop it. Other labels do nothing.
   virtual void soundControler(const std::string& label);
+  /// The effect that such a label plays or stops; empty for any other label.
+  static std::string soundOf(const std::string& label);
 
   // Setting clips up, for member initialisers. Each gives the child at `path` under `scene`.
   /// Shown and playing, with everything in it; taps off; held while the stage is paused.

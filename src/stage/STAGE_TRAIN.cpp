@@ -205,7 +205,7 @@ class STAGE_TRAIN : public STAGE_BASE {
         scenery->play();
       }
       // Braking and pulling out each drift the view; where they overlap, they add up.
-      if (isGensoku || isKasoku) scenery->setX(scenery->x() + DRIFT * (int{isGensoku} + int{isKasoku}));
+      scenery->setX(scenery->x() + DRIFT * (int{isGensoku} + int{isKasoku}));
     }
   }
 
