@@ -11,6 +11,7 @@
 #include "game/Ripples.h"
 #include "game/StageMusic.h"
 #include "game/Tiles.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
@@ -24,6 +25,7 @@
 #include "pop/StageSharePop.h"
 #include "runtime/Runtime.h"
 #include "runtime/TextField.h"
+#include "runtime/art/Library.h"
 #include "stage/STAGE_BASE.h"
 #include "system/Ad/AdManager.h"
 #include "system/SceneController.h"
@@ -38,8 +40,10 @@ constexpr int SOUND_ON_FRAME = 1, SOUND_OFF_FRAME = 2;
 constexpr int BADBOY_CAMERA_FRAME = 2;
 constexpr runtime::Color PHOTO_PAPER = runtime::Color::rgb(0xffffff);
 /// Art that comes up in the middle of a play, where reading it would cost a frame.
-constexpr const char* LATER_ART[] = {"ResultPop", "StageClear", "StageBad",   "StickerPop", "StickerPopWakuMC",
-                                     "MenuPop",   "HintPop",    "ItemGetPop", "CameraPop",  "StageSharePop"};
+constexpr const char* LATER_ART[] = {"ResultPop",        "StageClear",    "StageBad",     "StickerPop",
+                                     "StickerPopWakuMC", "MenuPop",       "HintPop",      "ItemGetPop",
+                                     "CameraPop",        "StageSharePop", "BadMC_DEFAULT"};
+constexpr int MOST_ENDINGS_OF_A_KIND = 9;
 
 template <typename Popup>
 bool holdsInput(const std::shared_ptr<Popup>& popup) {
@@ -93,6 +97,7 @@ void GameScene::_start() {
   ripples = std::make_unique<Ripples>(main, clip("_tapAreaMC"), *gameMC);
   gameMC->_start();
   if (cutIn->isPlaying()) gameMC->mcAllStop();
+  readEndingArt();
 
   startHeader();
   itemBar = std::make_unique<ItemBar>(main, *this, *gameMC, stageTag, saHeight);
@@ -114,6 +119,20 @@ void GameScene::_start() {
   tiles->moveBtnVisibleCheck();
   tiles->moveBtnCheck();
   SysUtil::sendStageStartEvent(stageSelectNo, pro.isCleared(stageSelectNo));
+}
+
+void GameScene::readEndingArt() {
+  runtime::Library& library = runtime::Runtime::current().library();
+  for (const std::string kind : {"ClearMC_", "BadMC_"}) {
+    for (int number = 1; number <= MOST_ENDINGS_OF_A_KIND; ++number) {
+      const std::string name = kind + stageTag + "_" + std::to_string(number);
+      if (library.exports(name)) library.timeline(name);
+    }
+  }
+  Tables& tables = *main._tables;
+  for (int sticker = 1; sticker <= tables.getStickerMax(); ++sticker) {
+    if (tables.getStickerStageNo(sticker) == stageSelectNo) main.bitmapDataMaster->getStickerBmp(sticker);
+  }
 }
 
 void GameScene::startHeader() {
@@ -405,8 +424,9 @@ void GameScene::openStickerShare(int stickerNo) {
 
 runtime::ImagePtr GameScene::snapshot() const {
   const runtime::Point corner = tiles->tileCorner();
-  return runtime::Runtime::current().snapshot(*gameMC, {corner.x, corner.y, Main::stageWidth, Main::stageHeight}, 1,
-                                              PHOTO_PAPER);
+  runtime::Runtime& runtime = runtime::Runtime::current();
+  return runtime.snapshot(*gameMC, {corner.x, corner.y, Main::stageWidth, Main::stageHeight}, runtime.screenDensity(),
+                          PHOTO_PAPER);
 }
 
 void GameScene::_remove() {

@@ -62,6 +62,9 @@ class GameScene : public runtime::Clip, public IFScene {
  private:
   enum class Button { None, Sound, Menu, Camera, Right, Left, Start, Down, Up };
 
+  /// The pictures of the stage's endings and stickers, read while the loading cover hides the screen: read when the
+  /// result opens, they would cost that frame.
+  void readEndingArt();
   void startHeader();
   void startTileButtons();
   void startPointerTracking();

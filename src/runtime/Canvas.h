@@ -69,6 +69,8 @@ class Canvas {
 
   /// Set where the result is kept or thrown away, so that the images drawn need not remember their own pixels.
   bool oneOff = false;
+  /// With `oneOff`: images that already remember their pixels at the size and angle drawn copy those.
+  bool usesHeldPixels = false;
 
  private:
   Pixels pixels;

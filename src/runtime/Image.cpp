@@ -39,12 +39,12 @@ Image::Image(const Pixels& pixels, double width, double height)
 void Image::draw(Canvas& canvas, double alpha) const {
   if (!canvas.visibleArea().overlaps(area)) return;
   const Canvas::Saved saved(canvas);
-  if (canvas.oneOff) return paint(canvas, alpha);
-
   const Matrix full = canvas.matrix(), linear{full.a, full.b, full.c, full.d};
+  Raster* raster = !canvas.oneOff ? rasterFor(linear) : canvas.usesHeldPixels ? heldRaster(linear) : nullptr;
+  if (canvas.oneOff && !raster) return paint(canvas, alpha);
+
   // On whole pixels a remembered picture is a plain copy. The nudge makes every column of a frame round alike.
   const Matrix snap = Matrix::placing({std::floor(full.tx + 0.501), std::floor(full.ty + 0.501)});
-  Raster* raster = rasterFor(linear);
   canvas.setMatrix(!raster                         ? snap * linear
                    : alike(raster->linear, linear) ? snap
                                                    : snap * linear * raster->linear.inverted());
@@ -84,25 +84,47 @@ Raster* Image::rasterFor(const Matrix& linear) const {
   std::erase_if(rasters, [](const auto& raster) { return raster.expired(); });
   const auto held = [&](auto fits) -> Raster* {
     for (const auto& each : rasters) {
-      if (Raster& raster = *each.lock(); fits(raster.linear)) {
+      if (Raster& raster = *each.lock(); fits(raster)) {
         raster.lastUsed = cache().frame();
         return &raster;
       }
     }
     return nullptr;
   };
-  if (Raster* exact = held([&](const Matrix& has) { return alike(has, linear); })) return exact;
+  if (Raster* exact = held([&](const Raster& has) { return alike(has.linear, linear); })) return exact;
+  // A picture that turns or grows would be painted anew for every frame of it: remembered pixels are resampled.
+  const bool resampled = costly || movedSinceLastFrame(linear);
   if (seenBefore(linear) && !cache().isBusy()) return addRaster(linear);
-  if (!costly) return nullptr;
+  if (!resampled) return nullptr;
   const double wanted = magnification(linear);
-  if (Raster* near = held([&](const Matrix& has) {
-        return magnification(has) >= 0.7 * wanted && magnification(has) <= 2.2 * wanted;
+  if (Raster* near = held([&](const Raster& has) {
+        const double scale = magnification(has.linear);
+        return has.whole && scale >= 0.7 * wanted && scale <= 2.2 * wanted;
       })) {
     return near;
   }
   // A picture that has outgrown its pixels is likely to grow on.
-  const double scale = rasters.empty() ? wanted : 1.5 * wanted;
-  return addRaster(Matrix::placing({}, scale, scale));
+  for (const double scale : {rasters.empty() ? wanted : 1.5 * wanted, wanted}) {
+    // A costly picture is never painted directly; another is, where its new pixels would cost more than its paint.
+    const Matrix resampling = Matrix::placing({}, scale, scale);
+    if (costly || cache().admits(resampling.map(area).roundedOut())) return addRaster(resampling, true);
+  }
+  return nullptr;
+}
+
+Raster* Image::heldRaster(const Matrix& linear) const {
+  const std::lock_guard lock(Workers::lazyState());
+  for (const auto& each : rasters) {
+    const auto raster = each.lock();
+    if (raster && alike(raster->linear, linear)) return raster.get();
+  }
+  return nullptr;
+}
+
+bool Image::movedSinceLastFrame(const Matrix& linear) const {
+  const long frame = cache().frame();
+  return std::ranges::any_of(
+      sightings, [&](const Sighting& seen) { return seen.frame == frame - 1 && !alike(seen.linear, linear); });
 }
 
 bool Image::seenBefore(const Matrix& linear) const {
@@ -117,16 +139,17 @@ bool Image::seenBefore(const Matrix& linear) const {
   return false;
 }
 
-Raster* Image::addRaster(const Matrix& linear) const {
+Raster* Image::addRaster(const Matrix& linear, bool whole) const {
   const Rect covered = linear.map(area).roundedOut();
   if (covered.empty() || covered.width * covered.height > LARGEST_RASTER) return nullptr;
   auto raster = std::make_shared<Raster>();
   raster->linear = linear;
   raster->lastUsed = cache().frame();
   raster->area = covered;
+  whole = whole || costly;
   // The strips will write behind Cairo's back, and it would go on treating new pixels as empty.
-  if (costly) cairo_surface_mark_dirty(raster->whole.emplace(covered.width, covered.height).surface().get());
-  const double width = costly ? STRIP : TILE, height = costly ? covered.height : TILE;
+  if (whole) cairo_surface_mark_dirty(raster->whole.emplace(covered.width, covered.height).surface().get());
+  const double width = whole ? STRIP : TILE, height = whole ? covered.height : TILE;
   for (double y = covered.y; y < covered.bottom(); y += height) {
     for (double x = covered.x; x < covered.right(); x += width) {
       raster->tiles.emplace_back().area = covered.intersected({x, y, width, height});

@@ -38,9 +38,13 @@ class Image {
   };
 
   Raster* rasterFor(const Matrix& linear) const;
-  Raster* addRaster(const Matrix& linear) const;
+  /// The pixels remembered for the size and angle, if any, making none.
+  Raster* heldRaster(const Matrix& linear) const;
+  /// A `whole` raster may be resampled; one in tiles would show their seams.
+  Raster* addRaster(const Matrix& linear, bool whole = false) const;
   void drawRaster(Canvas& canvas, Raster& raster, double alpha) const;
   bool seenBefore(const Matrix& linear) const;
+  bool movedSinceLastFrame(const Matrix& linear) const;
   void paint(Canvas& canvas, double alpha) const;
 
   Rect area;

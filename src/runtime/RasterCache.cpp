@@ -16,6 +16,8 @@ void RasterCache::add(std::shared_ptr<Raster> raster) {
 
 bool RasterCache::isBusy() const { return newPixels > NEW_PIXELS_A_FRAME; }
 
+bool RasterCache::admits(const Rect& area) const { return newPixels + area.width * area.height <= NEW_PIXELS_A_FRAME; }
+
 void RasterCache::endFrame() {
   newPixels = 0;
   std::ranges::stable_sort(rasters, std::greater{}, [](const auto& raster) { return raster->lastUsed; });

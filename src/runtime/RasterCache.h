@@ -33,6 +33,8 @@ class RasterCache {
   void add(std::shared_ptr<Raster> raster);
   /// Whether this frame has had its share of new pixels. A screen that appears all at once is remembered over several.
   bool isBusy() const;
+  /// Whether this frame's share of new pixels has room for so many more.
+  bool admits(const Rect& area) const;
   void endFrame();
 
  private:

@@ -192,13 +192,14 @@ void Runtime::draw(Canvas& canvas) {
     column.transform(matrix);
     top->draw(column);
   });
+  density = std::hypot(matrix.a, matrix.b);
   rasters->endFrame();
 }
 
 ImagePtr Runtime::snapshot(const DisplayObject& object, const Rect& view, double density, Color ground) {
   const Pixels pixels(std::lround(view.width * density), std::lround(view.height * density));
   drawInColumns(pixels, [&](Canvas& column) {
-    column.oneOff = true;
+    column.oneOff = column.usesHeldPixels = true;
     column.fill(column.visibleArea(), ground);
     column.transform(Matrix::placing({-view.x * density, -view.y * density}, density, density));
     object.drawContent(column, 1);

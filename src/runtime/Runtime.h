@@ -49,7 +49,10 @@ class Runtime {
   /// The editable field that was pressed last, while it is shown.
   TextField* focus() const;
 
-  /// Draws a subtree on `ground`, in its own coordinates, as seen through `view`. The image is `view`'s size.
+  /// Pixels to a design unit on the screen, as last drawn; 1 before that.
+  double screenDensity() const { return density; }
+  /// Draws a subtree on `ground`, in its own coordinates, as seen through `view`. The image is `view`'s size. At the
+  /// screen's density it copies the pixels that the screen's pictures remember.
   ImagePtr snapshot(const DisplayObject& object, const Rect& view, double density = 1, Color ground = {.alpha = 0});
 
   // For the host.
@@ -99,6 +102,7 @@ class Runtime {
   Rect area{0, 0, 640, 1120};
   Point pointer;
   double rate = 24;
+  double density = 1;
   long long time = 0;
   int dispatchDepth = 0;
 };

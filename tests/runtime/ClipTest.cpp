@@ -1,4 +1,7 @@
+#include <atomic>
+
 #include "RuntimeTest.h"
+#include "runtime/Bitmap.h"
 #include "runtime/TextField.h"
 #include "runtime/Timer.h"
 
@@ -153,6 +156,33 @@ TEST_F(ClipTest, AlphaIsStoredAsSetAndAGroupFadesAsOne) {
   root.setScale(0);
   EXPECT_EQ(pixel(10, 10), 0xff000000);
   EXPECT_EQ(world->snapshot(root, {15, 15, 10, 10})->render().argb(2, 2), 0xff0000ff);
+}
+
+TEST_F(ClipTest, APictureThatGrowsIsResampledAndASnapshotCopiesWhatTheScreenRemembers) {
+  Clip& root = show("{layers: []}");
+  std::atomic<int> paints = 0;
+  const auto square = std::make_shared<Image>(Rect{-50, -50, 100, 100}, [&](Canvas& canvas) {
+    ++paints;
+    canvas.fill({-50, -50, 100, 100}, Color::rgb(0xff0000));
+  });
+  auto& shown = *root.add<Bitmap>(square);
+  shown.setPosition(320, 560);
+  const auto paintsIn = [&](const auto& frame) {
+    const int before = paints;
+    frame();
+    return paints - before;
+  };
+  for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(pixel(320, 560), 0xffff0000) << "painted, then remembered";
+  EXPECT_EQ(paintsIn([&] { pixel(320, 560); }), 0);
+  EXPECT_EQ(paintsIn([&] { world->snapshot(root, {0, 0, 640, 1120}); }), 0) << "copied at the screen's density";
+  EXPECT_GT(paintsIn([&] { world->snapshot(root, {0, 0, 640, 1120}, 2); }), 0);
+
+  int paintedFrames = 0;
+  for (int frame = 1; frame <= 12; ++frame) {
+    shown.setScale(1 + 0.04 * frame);
+    if (paintsIn([&] { EXPECT_EQ(pixel(320, 560), 0xffff0000); }) > 0) ++paintedFrames;
+  }
+  EXPECT_LE(paintedFrames, 3) << "while it grows, remembered pixels are stretched";
 }
 
 TEST_F(ClipTest, LongTextWrapsShrinksAndKeepsItsLastGlyph) {

@@ -75,8 +75,9 @@ void Driver::startInScene(SceneClass scene) {
   untilScene(scene);
 }
 
-void Driver::startInStage(const std::string& tag) {
+void Driver::startInStage(const std::string& tag, const std::function<void()>& whenTitled) {
   startInScene(SceneClass::TitleScene);
+  if (whenTitled) whenTitled();
   const int row = rowOf(*main()._tables, tag);
   main().pro->changeStageStat(row, Tables::STEP_KAIHO_TAIKI);
   main().pro->setStageSelectNo(row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,8 +26,9 @@ class Driver : public Session {
 
   Driver();
 
-  /// Starts the game in a stage, with the tutorial done and the row open, and runs past the cut-in.
-  void startInStage(const std::string& tag);
+  /// Starts the game in a stage, with the tutorial done and the row open, and runs past the cut-in. `whenTitled` is
+  /// called on the title screen, before the stage is entered.
+  void startInStage(const std::string& tag, const std::function<void()>& whenTitled = {});
   /// Starts the game with the tutorial done and runs until the scene has started and its cover has lifted.
   void startInScene(SceneClass scene);
 

@@ -65,10 +65,21 @@ bool attempt(const std::function<void()>& action) {
 /// The sheet and the figures are written also when a step fails: that is when they are needed most.
 bool play(drive::Driver& driver, const Options& options) {
   setUp(driver.machine, options);
-  options.stage.empty() ? driver.start() : driver.startInStage(options.stage);
-
+  // The frames of the stage's loading and cut-in are drawn as the game draws them, but not counted.
   std::optional<drive::FrameStats> stats;
-  if (options.stats) stats.emplace(driver);
+  bool counting = false;
+  const auto measure = [&] {
+    if (!options.stats) return;
+    stats.emplace(driver);
+    stats->leftOut = [&] { return !counting; };
+  };
+  if (options.stage.empty()) {
+    driver.start();
+    measure();
+  } else {
+    driver.startInStage(options.stage, measure);
+  }
+  counting = true;
 
   drive::ContactSheet sheet(options.sheet);
   const auto frame = [&, first = driver.frameCount()] { return driver.frameCount() - first; };
