@@ -67,16 +67,32 @@ void Image::drawRaster(Canvas& canvas, Raster& raster, double alpha) const {
   const Rect needed = canvas.visibleArea().grown(raster.whole ? FILTER_REACH : 0);
   for (Raster::Tile& tile : raster.tiles) {
     if (!tile.area.overlaps(needed)) continue;
-    std::call_once(tile.painted, [&] {
-      Canvas own(tile.pixels.emplace(raster.whole ? raster.whole->columns(tile.area.x - raster.area.x, tile.area.width)
-                                                  : Pixels(tile.area.width, tile.area.height)));
-      own.oneOff = true;
-      own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * raster.linear);
-      painter(own);
-    });
+    paintTile(raster, tile);
     if (!raster.whole) canvas.paint(*tile.pixels, tile.area, alpha);
   }
   if (raster.whole) canvas.paint(*raster.whole, raster.area, alpha);
+}
+
+void Image::paintTile(Raster& raster, Raster::Tile& tile) const {
+  std::call_once(tile.painted, [&] {
+    Canvas own(tile.pixels.emplace(raster.whole ? raster.whole->columns(tile.area.x - raster.area.x, tile.area.width)
+                                                : Pixels(tile.area.width, tile.area.height)));
+    own.oneOff = true;
+    own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * raster.linear);
+    painter(own);
+  });
+}
+
+void Image::prepare(const Matrix& linear, std::vector<std::function<void()>>& unpainted) const {
+  const std::lock_guard lock(Workers::lazyState());
+  Raster* raster = heldRaster(linear);
+  if (!raster) raster = addRaster(linear);
+  if (!raster) return;
+  raster->lastUsed = cache().frame();
+  // Between drawings no one else paints, so a tile that has no pixels yet is still to be painted.
+  for (Raster::Tile& tile : raster->tiles) {
+    if (!tile.pixels) unpainted.emplace_back([this, raster, &tile] { paintTile(*raster, tile); });
+  }
 }
 
 Raster* Image::rasterFor(const Matrix& linear) const {

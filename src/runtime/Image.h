@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "runtime/Canvas.h"
+#include "runtime/RasterCache.h"
 
 namespace runtime {
-
-struct Raster;
 
 /// A picture that never changes, shared by everything that shows it. It is kept as vectors, so it is sharp at any
 /// size, and it remembers its pixels for as long as it is drawn at one size and angle.
@@ -30,6 +29,9 @@ class Image {
   bool covers(Point point) const;
   /// The picture with `density` pixels to a unit.
   Pixels render(double density = 1) const;
+  /// Remembers pixels for the size and angle, to be painted before the picture is seen: adds the work on each part
+  /// that is still to be painted. Call it only between drawings.
+  void prepare(const Matrix& linear, std::vector<std::function<void()>>& unpainted) const;
 
  private:
   struct Sighting {
@@ -43,6 +45,7 @@ class Image {
   /// A `whole` raster may be resampled; one in tiles would show their seams.
   Raster* addRaster(const Matrix& linear, bool whole = false) const;
   void drawRaster(Canvas& canvas, Raster& raster, double alpha) const;
+  void paintTile(Raster& raster, Raster::Tile& tile) const;
   bool seenBefore(const Matrix& linear) const;
   bool movedSinceLastFrame(const Matrix& linear) const;
   void paint(Canvas& canvas, double alpha) const;

@@ -3,9 +3,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
+#include "runtime/Bitmap.h"
 #include "runtime/Figure.h"
 #include "runtime/RasterCache.h"
 #include "runtime/TextField.h"
@@ -193,7 +196,59 @@ void Runtime::draw(Canvas& canvas) {
     top->draw(column);
   });
   density = std::hypot(matrix.a, matrix.b);
+  paintSomeAhead(matrix);
   rasters->endFrame();
+}
+
+void Runtime::paintAhead(DisplayObject& object) { ahead.emplace_back(object); }
+
+namespace {
+
+/// Calls `visit` with each image of the subtree that will be drawn, and the transform from its coordinates to pixels.
+void eachPicture(const DisplayObject& object, const Matrix& matrix,
+                 const std::function<void(const Image&, const Matrix&)>& visit) {
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->image()) {
+    visit(*bitmap->image(), matrix);
+  }
+  // What a person holds moves with the person.
+  const auto* container = dynamic_cast<const Container*>(&object);
+  if (!container || dynamic_cast<const Figure*>(&object)) return;
+  for (const auto& child : container->children()) {
+    if (child->drawn()) eachPicture(*child, matrix * child->matrix(), visit);
+  }
+}
+
+/// Shown, and not faded out all the way.
+bool isSeen(const DisplayObject& object) {
+  if (!object.shown()) return false;
+  for (const DisplayObject* above = &object; above; above = above->parent()) {
+    if (above->alpha() <= 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Runtime::paintSomeAhead(const Matrix& screen) {
+  std::erase_if(ahead, [](const Ref<>& object) { return !object || isSeen(*object); });
+  std::vector<std::function<void()>> unpainted;
+  for (const Ref<>& object : ahead) {
+    eachPicture(*object, screen * object->stageMatrix(), [&](const Image& image, const Matrix& matrix) {
+      image.prepare({matrix.a, matrix.b, matrix.c, matrix.d}, unpainted);
+    });
+  }
+  if (unpainted.empty()) return;
+  // A share of a frame's time, taken when the frame is drawn: a part that is begun is finished.
+  constexpr std::chrono::duration<double, std::milli> SHARE{2};
+  const auto begun = std::chrono::steady_clock::now();
+  std::atomic<size_t> next = 0;
+  workers->run([&](int) {
+    while (std::chrono::steady_clock::now() - begun < SHARE) {
+      const size_t part = next++;
+      if (part >= unpainted.size()) return;
+      unpainted[part]();
+    }
+  });
 }
 
 ImagePtr Runtime::snapshot(const DisplayObject& object, const Rect& view, double density, Color ground) {

@@ -49,6 +49,10 @@ class Runtime {
   /// The editable field that was pressed last, while it is shown.
   TextField* focus() const;
 
+  /// Has the pictures of a subtree that is not shown yet painted ahead, a share after each drawing, at the size and
+  /// angle at which they will be drawn when it is shown where it stands. They are kept until then. People and texts
+  /// are left to be drawn when seen.
+  void paintAhead(DisplayObject& object);
   /// Pixels to a design unit on the screen, as last drawn; 1 before that.
   double screenDensity() const { return density; }
   /// Draws a subtree on `ground`, in its own coordinates, as seen through `view`. The image is `view`'s size. At the
@@ -89,6 +93,7 @@ class Runtime {
   void send(PointerKind kind, DisplayObject* target, const std::vector<Ref<>>& receivers);
   /// Has each worker paint a column, in the coordinates of the whole.
   void drawInColumns(const Pixels& target, const std::function<void(Canvas&)>& paint);
+  void paintSomeAhead(const Matrix& screen);
 
   std::unique_ptr<RasterCache> rasters;
   std::unique_ptr<Workers> workers;
@@ -98,6 +103,7 @@ class Runtime {
   std::multimap<long long, Call> timers;
   std::vector<std::shared_ptr<const void>> kept;
   std::vector<Ref<>> hovered;
+  std::vector<Ref<>> ahead;
   Ref<> focused;
   Rect area{0, 0, 640, 1120};
   Point pointer;

@@ -2,6 +2,7 @@
 #include "Main.h"
 #include "lib/SoundMaster.h"
 #include "mc/ItemMC.h"
+#include "runtime/Runtime.h"
 #include "stage/STAGE_BASE.h"
 
 namespace {
@@ -61,6 +62,9 @@ class STAGE_LONG : public STAGE_BASE {
       picture(path);
     dismiss({secondAnimMC});
     pushAnimMC(secondAnimMC);
+    // The album and the years-later scene are large pictures that each come in at once: they are painted while the
+    // first scene plays.
+    for (runtime::Clip* later : {fadeMC, &secondAnimMC}) runtime::Runtime::current().paintAhead(*later);
     leaveIdle(STEP_OP);
   }
 

@@ -185,6 +185,38 @@ TEST_F(ClipTest, APictureThatGrowsIsResampledAndASnapshotCopiesWhatTheScreenReme
   EXPECT_LE(paintedFrames, 3) << "while it grows, remembered pixels are stretched";
 }
 
+TEST_F(ClipTest, APicturePaintedAheadIsReadyWhenItIsFirstSeenAndKeptTillThen) {
+  Clip& root = show("{layers: []}");
+  std::atomic<int> paints = 0;
+  const auto square = std::make_shared<Image>(Rect{0, 0, 400, 400}, [&](Canvas& canvas) {
+    ++paints;
+    canvas.fill({0, 0, 400, 400}, Color::rgb(0x00ff00));
+  });
+  auto& later = *root.add<Clip>();
+  later.add<Bitmap>(square)->setPosition(100, 300);
+  later.hide();
+  world->paintAhead(later);
+  const auto seeOthers = [&] {
+    // Pictures seen meanwhile fill the remembered pixels far beyond their budget.
+    for (int frame = 0; frame < 20; ++frame) {
+      const auto passing = std::make_shared<Image>(Rect{0, 0, 640, 1120}, [](Canvas& canvas) {
+        canvas.fill({0, 0, 640, 1120}, Color::rgb(0x0000ff));
+      });
+      auto& shown = *root.add<Bitmap>(passing);
+      pixel(0, 0), pixel(0, 0);
+      shown.removeFromParent();
+    }
+  };
+  seeOthers();
+  later.show();
+  later.setAlpha(0);
+  seeOthers();
+  later.setAlpha(0.5);
+  const int before = paints;
+  EXPECT_EQ(pixel(300, 500), 0xff008000);
+  EXPECT_EQ(paints, before) << "painted ahead, and not let go while it was shown but faded out";
+}
+
 TEST_F(ClipTest, LongTextWrapsShrinksAndKeepsItsLastGlyph) {
   std::string text;
   for (int i = 0; i < 60; ++i) text += "■";
