@@ -97,7 +97,7 @@ void GameScene::_start() {
   ripples = std::make_unique<Ripples>(main, clip("_tapAreaMC"), *gameMC);
   gameMC->_start();
   if (cutIn->isPlaying()) gameMC->mcAllStop();
-  readEndingArt();
+  queueEndingArt();
 
   startHeader();
   itemBar = std::make_unique<ItemBar>(main, *this, *gameMC, stageTag, saHeight);
@@ -121,17 +121,26 @@ void GameScene::_start() {
   SysUtil::sendStageStartEvent(stageSelectNo, pro.isCleared(stageSelectNo));
 }
 
-void GameScene::readEndingArt() {
+void GameScene::queueEndingArt() {
   runtime::Library& library = runtime::Runtime::current().library();
   for (const std::string kind : {"ClearMC_", "BadMC_"}) {
     for (int number = 1; number <= MOST_ENDINGS_OF_A_KIND; ++number) {
       const std::string name = kind + stageTag + "_" + std::to_string(number);
-      if (library.exports(name)) library.timeline(name);
+      if (library.exports(name)) endingArt.emplace_back([&library, name] { library.timeline(name); });
     }
   }
   Tables& tables = *main._tables;
   for (int sticker = 1; sticker <= tables.getStickerMax(); ++sticker) {
-    if (tables.getStickerStageNo(sticker) == stageSelectNo) main.bitmapDataMaster->getStickerBmp(sticker);
+    if (tables.getStickerStageNo(sticker) == stageSelectNo) {
+      endingArt.emplace_back([this, sticker] { main.bitmapDataMaster->getStickerBmp(sticker); });
+    }
+  }
+}
+
+void GameScene::readEndingArt(size_t most) {
+  for (; most > 0 && !endingArt.empty(); --most) {
+    endingArt.front()();
+    endingArt.pop_front();
   }
 }
 
@@ -195,6 +204,7 @@ void GameScene::addButton(runtime::Clip& button, Button code, bool silent) {
 }
 
 void GameScene::play_loop() {
+  readEndingArt(1);
   if (cutIn->isPlaying()) return cutInLoop();
 
   const AdManager& ads = *main.adManager;
@@ -351,6 +361,7 @@ void GameScene::offerContinue() {
 }
 
 void GameScene::endPlay(const std::string& tag) {
+  readEndingArt(endingArt.size());
   gameEndTag = tag;
   main.pro->setEndFlg(tag);
   if (stageSelectNo == main.pro->STAGE_MAX) {

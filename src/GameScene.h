@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,9 +64,10 @@ class GameScene : public runtime::Clip, public IFScene {
  private:
   enum class Button { None, Sound, Menu, Camera, Right, Left, Start, Down, Up };
 
-  /// The pictures of the stage's endings and stickers, read while the loading cover hides the screen: read when the
-  /// result opens, they would cost that frame.
-  void readEndingArt();
+  /// The pictures of the stage's endings and stickers are read one a frame, in the cut-in or the first frames of play:
+  /// read when the result opens, they would cost that frame.
+  void queueEndingArt();
+  void readEndingArt(size_t most);
   void startHeader();
   void startTileButtons();
   void startPointerTracking();
@@ -109,6 +112,7 @@ class GameScene : public runtime::Clip, public IFScene {
   std::string gameEndTag;
   std::shared_ptr<STAGE_BASE> gameMC;
   std::unique_ptr<CutIn> cutIn;
+  std::deque<std::function<void()>> endingArt;
   std::unique_ptr<Tiles> tiles;
   std::unique_ptr<ItemBar> itemBar;
   std::unique_ptr<Ripples> ripples;
