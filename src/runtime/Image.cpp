@@ -122,7 +122,9 @@ Raster* Image::rasterFor(const Matrix& linear) const {
   // A picture that has outgrown its pixels is likely to grow on.
   for (const double scale : {rasters.empty() ? wanted : 1.5 * wanted, wanted}) {
     // A costly picture is never painted directly; another is, where its new pixels would cost more than its paint.
-    const Matrix resampling = Matrix::placing({}, scale, scale);
+    // Another keeps the angle it is drawn at: while it only grows it is then stretched, many times as fast as turned.
+    const Matrix resampling =
+        costly ? Matrix::placing({}, scale, scale) : linear * Matrix::placing({}, scale / wanted, scale / wanted);
     if (costly || cache().admits(resampling.map(area).roundedOut())) return addRaster(resampling, true);
   }
   return nullptr;
