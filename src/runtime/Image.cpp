@@ -34,7 +34,9 @@ Image::Image(const Rect& bounds, Painter paintWith, bool isCostly)
 Image::Image(const Pixels& pixels, double width, double height)
     : Image({0, 0, width, height}, [=](Canvas& canvas) {
         canvas.paint(pixels, {0, 0, width, height});
-      }) {}
+      }) {
+  fromPixels = true;
+}
 
 void Image::draw(Canvas& canvas, double alpha) const {
   if (!canvas.visibleArea().overlaps(area)) return;
@@ -109,7 +111,8 @@ Raster* Image::rasterFor(const Matrix& linear) const {
   };
   if (Raster* exact = held([&](const Raster& has) { return alike(has.linear, linear); })) return exact;
   // A picture that turns or grows would be painted anew for every frame of it: remembered pixels are resampled.
-  const bool resampled = costly || movedSinceLastFrame(linear);
+  // Pixels are stretched from their own as cheaply.
+  const bool resampled = costly || (!fromPixels && movedSinceLastFrame(linear));
   if (seenBefore(linear) && !cache().isBusy()) return addRaster(linear);
   if (!resampled) return nullptr;
   const double wanted = magnification(linear);

@@ -52,7 +52,7 @@ class Image {
 
   Rect area;
   Painter painter;
-  bool costly;
+  bool costly, fromPixels = false;
   mutable std::vector<std::weak_ptr<Raster>> rasters;
   mutable std::vector<Sighting> sightings;
 };
