@@ -2,10 +2,12 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "Main.h"
 #include "Tables.h"
@@ -79,11 +81,15 @@ void measureCrowd() {
 }
 
 void measureStage(const std::string& tag, int row) {
-  {
+  // The machine's speed varies: the middle of three games, each of which makes the stage for the first time.
+  std::vector<double> loads;
+  for (int game = 0; game < 3; ++game) {
     Subject subject;
     subject.startInScene(SceneClass::TitleScene);
-    std::printf("| %s | %.0f |", tag.c_str(), millisecondsFor([&] { STAGE_BASE::create(tag); }));
+    loads.push_back(millisecondsFor([&] { STAGE_BASE::create(tag); }));
   }
+  std::ranges::sort(loads);
+  std::printf("| %s | %.0f |", tag.c_str(), loads[1]);
   for (const auto screen : {SMALL, LARGE}) {
     Subject subject(screen);
     const bool bonus = BonusPlays::all().contains(tag);
