@@ -71,7 +71,12 @@ void Host::present() {
   const auto size = window.pictureSize();
   if (size.width != picture.width() || size.height != picture.height()) picture = {size.width, size.height};
   app.draw(picture);
-  window.present(picture.data(), picture.stride(), size);
+  std::vector<platform::PixelRect> changed;
+  for (const auto& rect : app.runtime().changed()) {
+    changed.push_back({static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+                       static_cast<int>(rect.height)});
+  }
+  window.present(picture.data(), picture.stride(), size, changed);
   presentedMs = platform.clock().monotonicMs();
   stale = false;
 }

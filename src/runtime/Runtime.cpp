@@ -195,6 +195,7 @@ void Runtime::draw(Canvas& canvas) {
     column.transform(matrix);
     top->draw(column);
   });
+  damage = {shown};
   density = std::hypot(matrix.a, matrix.b);
   paintSomeAhead(matrix);
   rasters->endFrame();

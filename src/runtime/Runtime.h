@@ -72,6 +72,9 @@ class Runtime {
   void backspace();
   /// The canvas must map design coordinates. The visible area is filled, black where nothing stands.
   void draw(Canvas& canvas);
+  /// What the last `draw` changed on its canvas, in the canvas's pixels, in whole pixels and not overlapping. Empty
+  /// when nothing changed.
+  const std::vector<Rect>& changed() const { return damage; }
 
   RasterCache& rasterCache() { return *rasters; }
 
@@ -104,6 +107,7 @@ class Runtime {
   std::vector<std::shared_ptr<const void>> kept;
   std::vector<Ref<>> hovered;
   std::vector<Ref<>> ahead;
+  std::vector<Rect> damage;
   Ref<> focused;
   Rect area{0, 0, 640, 1120};
   Point pointer;

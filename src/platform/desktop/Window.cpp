@@ -92,7 +92,7 @@ Window::Placement Window::placement() const {
 
 PixelSize Window::pictureSize() const { return placement().size; }
 
-void Window::present(const unsigned char* pixels, int stride, PixelSize size) {
+void Window::present(const unsigned char* pixels, int stride, PixelSize size, const std::vector<PixelRect>& changed) {
   if (!texture || size.width != textureSize.width || size.height != textureSize.height) {
     texture = own(
         SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.width, size.height),
@@ -101,7 +101,10 @@ void Window::present(const unsigned char* pixels, int stride, PixelSize size) {
   }
   const auto place = placement();
   const SDL_Rect into{place.x, place.y, place.size.width, place.size.height};
-  SDL_UpdateTexture(texture.get(), nullptr, pixels, stride);
+  for (const auto& rect : changed) {
+    const SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
+    SDL_UpdateTexture(texture.get(), &area, pixels + rect.y * stride + rect.x * 4, stride);
+  }
   SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer.get());
   SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &into);

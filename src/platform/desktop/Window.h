@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/DeviceFacts.h"
 
@@ -38,6 +39,11 @@ struct WindowEvent {
   long long ageMs = 0;
 };
 
+/// Device pixels of the picture.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 /// A resizable window that shows a picture of fixed shape as large as it fits, centred on black. The mouse's left
 /// button and the first finger are its pointer.
 class Window {
@@ -49,8 +55,9 @@ class Window {
 
   /// The size that the picture has now, in device pixels.
   PixelSize pictureSize() const;
-  /// Shows opaque 32-bit ARGB pixels.
-  void present(const unsigned char* pixels, int stride, PixelSize size);
+  /// Shows opaque 32-bit ARGB pixels, of which only those in `changed` differ from the last picture presented at this
+  /// size. Nothing changed shows the last picture again.
+  void present(const unsigned char* pixels, int stride, PixelSize size, const std::vector<PixelRect>& changed);
   /// Whether typing gives Text events, through the input method or the on-screen keyboard where there is one.
   void setTextInput(bool on);
   /// Sleeps until there is an event, at most so long.
