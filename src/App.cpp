@@ -39,12 +39,25 @@ void App::tick() {
   world.tick();
 }
 
-void App::draw(const runtime::Pixels& target) {
-  const auto& area = world.visibleArea();
+namespace {
+
+runtime::Canvas fitted(const runtime::Pixels& target, const runtime::Rect& area) {
   const double scaleX = target.width() / area.width, scaleY = target.height() / area.height;
   runtime::Canvas canvas(target);
   canvas.transform(runtime::Matrix::placing({-area.x * scaleX, -area.y * scaleY}, scaleX, scaleY));
+  return canvas;
+}
+
+}  // namespace
+
+void App::draw(const runtime::Pixels& target) {
+  auto canvas = fitted(target, world.visibleArea());
   world.draw(canvas);
+}
+
+void App::drawWhole(const runtime::Pixels& target) {
+  auto canvas = fitted(target, world.visibleArea());
+  world.drawWhole(canvas);
 }
 
 void App::deactivate() {

@@ -29,8 +29,10 @@ class App {
   void pump();
   /// A pump() and then one frame.
   void tick();
-  /// Draws the visible area over the whole of the pixels.
+  /// Draws the visible area over the whole of the pixels. Drawn again on the same pixels, it redraws what changed.
   void draw(const runtime::Pixels& target);
+  /// Draws all of it, as on new pixels, for a picture beside the screen.
+  void drawWhole(const runtime::Pixels& target);
 
   /// Going to the background and coming back. A repeated call does nothing.
   void deactivate();

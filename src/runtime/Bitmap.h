@@ -23,6 +23,11 @@ class Bitmap : public DisplayObject {
 
  protected:
   Rect contentBounds(const Matrix& through) const override { return picture ? through.map(picture->bounds()) : Rect{}; }
+  void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override {
+    if (picture) picture->keep(screen);
+    DisplayObject::surveyContent(survey, screen, opacity);
+  }
+  std::uint64_t contentState() const override { return picture ? picture->serial() : 0; }
 
  private:
   ImagePtr picture;

@@ -74,13 +74,19 @@ void Canvas::transform(const Matrix& inner) { setMatrix(matrix() * inner); }
 
 void Canvas::setMatrix(const Matrix& next) {
   // A flat transform would put the context in an error state for good; nothing shows through it anyway.
-  if (!next.invertible()) return clip({});
+  if (!next.invertible()) return clip(Rect{});
   const cairo_matrix_t m{next.a, next.b, next.c, next.d, next.tx, next.ty};
   cairo_set_matrix(cairo(), &m);
 }
 
 void Canvas::clip(const Rect& rect, double cornerRadius) {
   addRect(rect, cornerRadius);
+  cairo_clip(cairo());
+}
+
+void Canvas::clip(const std::vector<Rect>& rects) {
+  cairo_new_path(cairo());
+  for (const Rect& rect : rects) addRect(rect);
   cairo_clip(cairo());
 }
 

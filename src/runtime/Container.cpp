@@ -68,6 +68,10 @@ void Container::drawContent(Canvas& canvas, double opacity) const {
   for (const auto& child : list) child->drawFaded(canvas, opacity);
 }
 
+void Container::surveyContent(Survey& survey, const Matrix& screen, double opacity) const {
+  for (const auto& child : list) child->survey(survey, screen, opacity);
+}
+
 bool Container::covers(Point local) const {
   return std::ranges::any_of(list, [&](const auto& child) {
     const Matrix matrix = child->matrix();

@@ -51,6 +51,7 @@ class Container : public DisplayObject {
 
  protected:
   Rect contentBounds(const Matrix& through) const override;
+  void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override;
   bool fadesItself() const override;
 
  private:

@@ -7,7 +7,9 @@
 #include <numbers>
 
 #include "runtime/Look.h"
+#include "runtime/RasterCache.h"
 #include "runtime/Runtime.h"
+#include "runtime/Survey.h"
 
 namespace runtime {
 
@@ -99,11 +101,41 @@ void DisplayObject::draw(Canvas& canvas) const { drawFaded(canvas, 1); }
 void DisplayObject::drawFaded(Canvas& canvas, double opacity) const {
   opacity *= std::clamp(alpha(), 0.0, 1.0);
   if (!drawn() || opacity <= 0) return;
+  const unsigned standIns = Image::standIns();
+  drawPlaced(canvas, opacity);
+  if (!canvas.oneOff && Image::standIns() != standIns) standInFrame = Runtime::current().rasterCache().frame();
+}
+
+bool DisplayObject::unsettled() const { return standInFrame >= Runtime::current().rasterCache().frame() - 1; }
+
+void DisplayObject::drawPlaced(Canvas& canvas, double opacity) const {
   const Canvas::Saved saved(canvas, matrix());
   const bool reworked = look && (look->maskImage || look->grey || look->outlineWidth > 0 || tintAmount > 0);
   if (reworked || (opacity < 1 && !fadesItself())) return drawLook(canvas, opacity);
   if (look && look->mask) canvas.clip(*look->mask, look->maskRadius);
   drawContent(canvas, opacity);
+}
+
+void DisplayObject::survey(Survey& survey, const Matrix& outer, double opacity) const {
+  opacity *= std::clamp(alpha(), 0.0, 1.0);
+  const Matrix screen = outer * matrix();
+  if (!drawn() || opacity <= 0 || !screen.invertible()) return;
+  const bool reworked = look && (look->maskImage || look->grey || look->outlineWidth > 0 || tintAmount > 0);
+  if (reworked || (opacity < 1 && !fadesItself())) {
+    // Drawn apart and then laid on: its pixels depend on all of it together.
+    std::optional<Survey::Folding> parts(survey);
+    surveyContent(survey, screen, 1);
+    const Digest state = Digest() << parts->state() << look.get() << tintAmount << opacity << screen;
+    parts.reset();
+    return survey.add(serial(), state.value(), boundsThrough(screen), unsettled());
+  }
+  std::optional<Survey::Clipping> masked;
+  if (look && look->mask) masked.emplace(survey, screen.map(*look->mask), (Digest() << look.get() << screen).value());
+  surveyContent(survey, screen, opacity);
+}
+
+void DisplayObject::surveyContent(Survey& survey, const Matrix& screen, double opacity) const {
+  survey.add(serial(), (Digest() << contentState() << opacity << screen).value(), contentBounds(screen), unsettled());
 }
 
 void DisplayObject::drawLook(Canvas& target, double opacity) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@ class Canvas;
 class Container;
 class DisplayObject;
 struct Look;
+class Survey;
 
 /// A pointer that becomes null when its display object is destroyed. Unlike std::weak_ptr it can be taken while the
 /// object is still being constructed.
@@ -65,6 +68,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void removeFromParent();
   /// Ties listeners, timers and replies to this object.
   Watch lifetime() const { return life; }
+  /// Unlike an address, never that of another object of the same run.
+  std::uint64_t serial() const { return number; }
 
   // Once code has set one of these, the parent's timeline leaves that one alone.
   double x() const { return place[X]; }
@@ -123,9 +128,18 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual void drawContent(Canvas& canvas, double opacity) const = 0;
   /// Whether something is drawn at a point in the object's own coordinates, at any alpha.
   virtual bool covers(Point local) const = 0;
+  /// Adds to the survey what `draw` would draw, through `outer` from the parent's coordinates to pixels.
+  void survey(Survey& survey, const Matrix& outer, double opacity) const;
 
  protected:
   virtual Rect contentBounds(const Matrix& through) const = 0;
+  /// Adds to the survey what drawContent draws, through `screen` from the object's coordinates to pixels. By default
+  /// the object is one entry, whose look is all that contentState() tells.
+  virtual void surveyContent(Survey& survey, const Matrix& screen, double opacity) const;
+  /// A digest of what drawContent draws, apart from transform and opacity: it must change with every change of that.
+  virtual std::uint64_t contentState() const { return 0; }
+  /// Whether the last drawing on a screen was partly in a stand-in form (see Image::standIns).
+  bool unsettled() const;
   /// Whether drawContent is right for any opacity; if not, the object is faded as a whole.
   virtual bool fadesItself() const { return true; }
   /// Marks an object that is never the target of a tap itself.
@@ -144,9 +158,14 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   }
   Rect boundsThrough(const Matrix& through) const;
   void drawFaded(Canvas& canvas, double opacity) const;
+  void drawPlaced(Canvas& canvas, double opacity) const;
   void drawLook(Canvas& target, double opacity) const;
   bool maskAdmits(Point local) const;
 
+  static inline std::atomic<std::uint64_t> made = 0;
+  std::uint64_t number = ++made;
+  /// The frame of the raster cache in which it was last drawn partly in a stand-in form.
+  mutable std::atomic<long> standInFrame = -1;
   std::string instanceName;
   Container* owner = nullptr;
   Lifetime life;

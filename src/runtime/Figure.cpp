@@ -1,5 +1,6 @@
 #include "runtime/Figure.h"
 
+#include "runtime/Survey.h"
 #include "runtime/Workers.h"
 #include "runtime/art/Timeline.h"
 #include "runtime/rig/Performance.h"
@@ -39,6 +40,26 @@ Rect Figure::contentBounds(const Matrix& through) const {
     bounds = bounds.united(held.boundsThrough(through * posture().anchor(timeline().layers[i].anchor) * held.matrix()));
   }
   return bounds;
+}
+
+}  // namespace runtime
+
+namespace runtime {
+
+void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
+  // What it holds is drawn in among its limbs.
+  Digest state;
+  bool unsettled = false;
+  {
+    const Survey::Folding held(survey);
+    for (size_t i = 0; i < placedChildren().size(); ++i) {
+      placedChildren()[i]->survey(survey, screen * posture().anchor(timeline().layers[i].anchor), 1);
+    }
+    state << held.state();
+    unsettled = held.unsettled() || this->unsettled();
+  }
+  state << &timeline() << moment().frame << moment().clock << screen;
+  survey.add(serial(), state.value(), contentBounds(screen), unsettled);
 }
 
 }  // namespace runtime

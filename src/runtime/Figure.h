@@ -18,6 +18,7 @@ class Figure : public Clip {
 
  protected:
   Rect contentBounds(const Matrix& through) const override;
+  void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override;
   bool fadesItself() const override { return false; }
 
  private:

@@ -42,6 +42,7 @@ struct Matrix {
   bool invertible() const;
   /// The identity for a transform that cannot be inverted.
   Matrix inverted() const;
+  bool operator==(const Matrix&) const = default;
 };
 
 struct Color {

@@ -20,6 +20,8 @@ constexpr size_t MOST_RASTERS = 24, MOST_SIGHTINGS = 24;
 
 RasterCache& cache() { return Runtime::current().rasterCache(); }
 
+thread_local unsigned drawnStandIn = 0;
+
 bool alike(const Matrix& m, const Matrix& n) {
   return std::abs(m.a - n.a) + std::abs(m.b - n.b) + std::abs(m.c - n.c) + std::abs(m.d - n.d) < 2e-4;
 }
@@ -50,8 +52,17 @@ void Image::draw(Canvas& canvas, double alpha) const {
   canvas.setMatrix(!raster                         ? snap * linear
                    : alike(raster->linear, linear) ? snap
                                                    : snap * linear * raster->linear.inverted());
+  if (!canvas.oneOff && (!raster || !alike(raster->linear, linear))) ++drawnStandIn;
   raster ? drawRaster(canvas, *raster, alpha) : paint(canvas, alpha);
 }
+
+void Image::keep(const Matrix& transform) const {
+  if (Raster* raster = heldRaster({transform.a, transform.b, transform.c, transform.d})) {
+    raster->lastUsed = cache().frame();
+  }
+}
+
+unsigned Image::standIns() { return drawnStandIn; }
 
 void Image::paint(Canvas& canvas, double alpha) const {
   const Matrix matrix = canvas.matrix();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,6 +24,8 @@ class Image {
   Image(const Image&) = delete;
 
   const Rect& bounds() const { return area; }
+  /// Unlike an address, never that of another image of the same run.
+  std::uint64_t serial() const { return number; }
   double width() const { return area.width; }
   double height() const { return area.height; }
   void draw(Canvas& canvas, double alpha = 1) const;
@@ -32,6 +36,12 @@ class Image {
   /// Remembers pixels for the size and angle, to be painted before the picture is seen: adds the work on each part
   /// that is still to be painted. Call it only between drawings.
   void prepare(const Matrix& linear, std::vector<std::function<void()>>& unpainted) const;
+  /// Holds on to the pixels that it remembers for this transform's size and angle, as if drawn. Call it only between
+  /// drawings.
+  void keep(const Matrix& transform) const;
+  /// How many times this thread has drawn an image on a screen in a stand-in form, which a drawing on the next frame
+  /// would improve: painted while its pixels are not remembered yet, or stretched from pixels of another size.
+  static unsigned standIns();
 
  private:
   struct Sighting {
@@ -50,6 +60,8 @@ class Image {
   bool movedSinceLastFrame(const Matrix& linear) const;
   void paint(Canvas& canvas, double alpha) const;
 
+  static inline std::atomic<std::uint64_t> made = 0;
+  std::uint64_t number = ++made;
   Rect area;
   Painter painter;
   bool costly, fromPixels = false;

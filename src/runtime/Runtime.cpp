@@ -11,6 +11,7 @@
 #include "runtime/Bitmap.h"
 #include "runtime/Figure.h"
 #include "runtime/RasterCache.h"
+#include "runtime/Survey.h"
 #include "runtime/TextField.h"
 #include "runtime/Workers.h"
 
@@ -19,6 +20,8 @@ namespace runtime {
 namespace {
 
 Runtime* running = nullptr;
+
+constexpr double CLIP_MARGIN = 32;
 
 std::vector<Ref<>> upToRoot(DisplayObject* object) {
   std::vector<Ref<>> chain;
@@ -185,20 +188,54 @@ void Runtime::drawInColumns(const Pixels& target, const std::function<void(Canva
   cairo_surface_mark_dirty(target.surface().get());
 }
 
+Rect Runtime::shownOn(const Canvas& canvas) const {
+  // A clip on whole pixels keeps every later operation on Cairo's fast paths.
+  const Rect target{0, 0, 1.0 * canvas.target().width(), 1.0 * canvas.target().height()};
+  return canvas.matrix().map(area).grown(-0.5).roundedOut().intersected(target);
+}
+
+void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region) {
+  const Matrix matrix = canvas.matrix();
+  const bool whole = region.size() == 1 && region.front() == shown;
+  drawInColumns(canvas.target(), [&](Canvas& column) {
+    const Rect own = column.visibleArea();
+    for (const Rect& rect : region) {
+      const Rect part = rect.intersected(own);
+      if (part.empty()) continue;
+      const Canvas::Saved saved(column);
+      // Cairo draws a little differently near the edges of a clip: a part is drawn with a margin, as the whole is.
+      column.clip(whole ? part : part.grown(CLIP_MARGIN).intersected(own));
+      if (!whole) cairo_push_group(column.cairo());
+      column.fill(shown, {});
+      column.transform(matrix);
+      top->draw(column);
+      if (whole) continue;
+      column.setMatrix(Matrix::placing({-own.x, 0}));
+      cairo_pop_group_to_source(column.cairo());
+      column.clip(part);
+      cairo_paint(column.cairo());
+    }
+  });
+}
+
 void Runtime::draw(Canvas& canvas) {
   const Matrix matrix = canvas.matrix();
-  // A clip on whole pixels keeps every later operation on Cairo's fast paths.
-  const Rect shown = matrix.map(area).grown(-0.5).roundedOut();
-  drawInColumns(canvas.target(), [&](Canvas& column) {
-    column.clip(shown);
-    column.fill(shown, {});
-    column.transform(matrix);
-    top->draw(column);
-  });
-  damage = {shown};
+  const Rect shown = shownOn(canvas);
+  Survey now(shown);
+  top->survey(now, matrix, 1);
+  const bool same = screen && screen->target.surface() == canvas.target().surface() && screen->matrix == matrix &&
+                    screen->survey.visibleArea() == shown;
+  damage = same ? changedBetween(screen->survey, now, shown) : std::vector{shown};
+  if (!damage.empty()) drawRegion(canvas, shown, damage);
+  screen.emplace(Screen{canvas.target(), matrix, std::move(now)});
   density = std::hypot(matrix.a, matrix.b);
   paintSomeAhead(matrix);
   rasters->endFrame();
+}
+
+void Runtime::drawWhole(Canvas& canvas) {
+  const Rect shown = shownOn(canvas);
+  drawRegion(canvas, shown, {shown});
 }
 
 void Runtime::paintAhead(DisplayObject& object) { ahead.emplace_back(object); }

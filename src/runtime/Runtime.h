@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/Clip.h"
 #include "runtime/Image.h"
+#include "runtime/Survey.h"
 #include "runtime/art/Library.h"
 
 namespace runtime {
@@ -70,11 +72,16 @@ class Runtime {
   void pointerLeave();
   void typeText(const std::string& text);
   void backspace();
-  /// The canvas must map design coordinates. The visible area is filled, black where nothing stands.
+  /// The canvas must map design coordinates. The visible area is filled, black where nothing stands. On the pixels
+  /// of the last `draw`, through the same transform, only what has changed since is drawn again: nothing else may
+  /// have changed them meanwhile.
   void draw(Canvas& canvas);
   /// What the last `draw` changed on its canvas, in the canvas's pixels, in whole pixels and not overlapping. Empty
   /// when nothing changed.
   const std::vector<Rect>& changed() const { return damage; }
+  /// Draws the whole visible area as `draw` does on new pixels, and leaves what the next `draw` compares with as it
+  /// was: for pictures of the screen beside it.
+  void drawWhole(Canvas& canvas);
 
   RasterCache& rasterCache() { return *rasters; }
 
@@ -96,6 +103,10 @@ class Runtime {
   void send(PointerKind kind, DisplayObject* target, const std::vector<Ref<>>& receivers);
   /// Has each worker paint a column, in the coordinates of the whole.
   void drawInColumns(const Pixels& target, const std::function<void(Canvas&)>& paint);
+  /// Draws the tree within `region`, in pixels, with `shown` filled first.
+  void drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region);
+  /// The visible area of the canvas, in whole pixels.
+  Rect shownOn(const Canvas& canvas) const;
   void paintSomeAhead(const Matrix& screen);
 
   std::unique_ptr<RasterCache> rasters;
@@ -108,6 +119,13 @@ class Runtime {
   std::vector<Ref<>> hovered;
   std::vector<Ref<>> ahead;
   std::vector<Rect> damage;
+  /// What the last `draw` drew, and where.
+  struct Screen {
+    Pixels target;
+    Matrix matrix;
+    Survey survey;
+  };
+  std::optional<Screen> screen;
   Ref<> focused;
   Rect area{0, 0, 640, 1120};
   Point pointer;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/Runtime.h"
+#include "runtime/Survey.h"
 #include "runtime/Workers.h"
 
 namespace runtime {
@@ -163,16 +164,19 @@ void TextField::setText(std::string value) {
   if (value == content) return;
   content = std::move(value);
   laid.reset();
+  ++revision;
 }
 
 void TextField::setStyle(const TextStyle& value) {
   format = value;
   laid.reset();
+  ++revision;
 }
 
 void TextField::setColor(Color value) {
   format.color = value;
   laid.reset();
+  ++revision;
 }
 
 double TextField::textWidth() const { return laidOut().text.width; }
@@ -221,6 +225,19 @@ void TextField::drawContent(Canvas& canvas, double opacity) const {
 Rect TextField::contentBounds(const Matrix& through) const {
   const Rect box{0, 0, format.boxWidth, format.boxHeight};
   return through.map((box.empty() ? laidOut().text : box).grown(format.edgeWidth));
+}
+
+void TextField::surveyContent(Survey& survey, const Matrix& screen, double opacity) const {
+  const Rect& text = laidOut().text;
+  // The ink and the caret may reach beyond the box.
+  const Rect caret{text.right() + 2, text.bottom() - format.size * 1.15, 3, format.size};
+  const Rect bounds = contentBounds(screen).united(screen.map(laidOut().image->bounds())).united(screen.map(caret));
+  laidOut().image->keep(screen);
+  survey.add(serial(), (Digest() << contentState() << opacity << screen).value(), bounds, unsettled());
+}
+
+std::uint64_t TextField::contentState() const {
+  return (Digest() << revision << (isEditable && Runtime::current().focus() == this)).value();
 }
 
 }  // namespace runtime

@@ -47,6 +47,8 @@ class TextField : public DisplayObject {
 
  protected:
   Rect contentBounds(const Matrix& through) const override;
+  void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override;
+  std::uint64_t contentState() const override;
 
  private:
   struct Laid {
@@ -58,6 +60,7 @@ class TextField : public DisplayObject {
   TextStyle format;
   std::string content;
   bool isEditable = false;
+  unsigned revision = 0;
   mutable std::optional<Laid> laid;
 };
 

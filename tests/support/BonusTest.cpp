@@ -1,5 +1,7 @@
 #include "support/BonusTest.h"
 
+#include "support/Damage.h"
+
 #include "GameScene.h"
 #include "Main.h"
 #include "Tables.h"
@@ -110,6 +112,7 @@ std::map<std::string, BonusPlayer::Strategy>& BonusPlays::all() {
 
 BonusPlays::BonusPlays(const std::string& tag, const BonusPlayer::Strategy& strategy, std::source_location place) {
   all()[tag] = strategy;
+  DamageTest::add(tag, place);
   const auto add = [&](const std::string& name, const PlayTest::Body& body) {
     // GoogleTest takes the test over as a plain pointer.
     const auto make = [=]() -> BonusTest* { return std::make_unique<PlayTest>(tag, strategy, body).release(); };

@@ -1,5 +1,6 @@
 #include "support/Routes.h"
 
+#include "support/Damage.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -31,6 +32,7 @@ std::map<std::string, std::vector<Route>>& Routes::all() {
 }
 
 Routes::Routes(const std::string& tag, const std::vector<Route>& routes, std::source_location place) {
+  DamageTest::add(tag, place);
   for (const auto& route : routes) {
     all()[tag].push_back(route);
     // GoogleTest takes the test over as a plain pointer.

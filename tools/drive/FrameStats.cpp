@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <iomanip>
 #include <sstream>
 
@@ -15,27 +18,79 @@ double realMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double cpuMsOfProcess() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
 double pixelsPerUnit(Session& session) {
   return session.machine.device.window.width / session.world().visibleArea().width;
 }
 
 }  // namespace
 
-FrameStats::FrameStats(Session& session) : screen(session.picture(pixelsPerUnit(session))) {
+Difference compare(const runtime::Pixels& first, const runtime::Pixels& second, int tolerance) {
+  Difference found;
+  const unsigned char *one = first.data(), *other = second.data();
+  for (int y = 0; y < first.height(); ++y) {
+    const size_t row = static_cast<size_t>(y) * first.stride();
+    if (std::memcmp(one + row, other + row, first.width() * 4) == 0) continue;
+    for (int x = 0; x < first.width(); ++x) {
+      int most = 0;
+      for (int channel = 0; channel < 4; ++channel) {
+        const size_t at = row + x * 4 + channel;
+        most = std::max(most, std::abs(one[at] - other[at]));
+      }
+      if (most <= tolerance) continue;
+      ++found.pixels;
+      found.most = std::max(found.most, most);
+      found.where = found.where.united({1.0 * x, 1.0 * y, 1, 1});
+    }
+  }
+  return found;
+}
+
+FrameStats::FrameStats(Session& session, int checkEvery)
+    : screen(session.picture(pixelsPerUnit(session))), whole(screen.width(), screen.height()), checkEvery(checkEvery) {
   // In play the first sight of a scene is drawn under its cover.
   session.app().draw(screen);
-  session.beforeFrame.connect(life, [this] { startMs = realMs(); });
+  session.beforeFrame.connect(life, [this] {
+    startMs = realMs();
+    startCpuMs = cpuMsOfProcess();
+  });
   session.onFrame.connect(life, [this, &session] {
+    // The whole drawing is made first, in the same state of the pictures' pixels as the screen's, and is not timed.
+    const bool checking = this->checkEvery > 0 && session.frameCount() % this->checkEvery == 0;
+    double took = realMs() - startMs, tookCpu = cpuMsOfProcess() - startCpuMs;
+    if (checking) session.app().drawWhole(whole);
+    startMs = realMs();
+    startCpuMs = cpuMsOfProcess();
     session.app().draw(screen);
-    const double took = realMs() - startMs;
-    if (!leftOut || !leftOut()) frameMs.push_back(took);
+    took += realMs() - startMs;
+    tookCpu += cpuMsOfProcess() - startCpuMs;
+    if (!leftOut || !leftOut()) {
+      frameMs.push_back(took);
+      cpuMs.push_back(tookCpu);
+      for (const auto& rect : session.world().changed()) redrawnPixels += rect.width * rect.height;
+    }
+    if (checking) check(session);
   });
 }
 
-double FrameStats::percentile(int rank) const {
-  auto sorted = frameMs;
-  std::ranges::sort(sorted);
-  return sorted.empty() ? 0 : sorted[(sorted.size() - 1) * rank / 100];
+void FrameStats::check(Session& session) {
+  ++checked;
+  const Difference difference = compare(screen, whole, TOLERANCE);
+  if (difference.pixels > STRAY_PIXELS) differing.push_back({session.frameCount(), difference});
+}
+
+double FrameStats::percentile(std::vector<double> values, int rank) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[(values.size() - 1) * rank / 100];
+}
+
+double FrameStats::redrawn() const {
+  return frameMs.empty() ? 0 : redrawnPixels / (1.0 * screen.width() * screen.height() * frameMs.size());
 }
 
 std::string FrameStats::report() const {
@@ -43,7 +98,8 @@ std::string FrameStats::report() const {
   getrusage(RUSAGE_SELF, &usage);
   std::ostringstream line;
   line << std::fixed << std::setprecision(2) << "frames=" << frameMs.size() << " median_ms=" << percentile(50)
-       << " p99_ms=" << percentile(99) << " max_ms=" << percentile(100) << " rss_mb=" << usage.ru_maxrss / 1024;
+       << " p99_ms=" << percentile(99) << " max_ms=" << percentile(100) << " cpu_median_ms=" << cpuPercentile(50)
+       << " cpu_p99_ms=" << cpuPercentile(99) << " redrawn=" << redrawn() << " rss_mb=" << usage.ru_maxrss / 1024;
   return line.str();
 }
 

@@ -7,21 +7,56 @@
 
 namespace drive {
 
-/// Draws every frame of a session at its window's size, and times tick plus drawing on the real clock.
+/// Where two pictures of one size differ by more than so many steps of 255 in a channel.
+struct Difference {
+  int pixels = 0;
+  int most = 0;  ///< The largest difference in a channel.
+  runtime::Rect where;
+};
+Difference compare(const runtime::Pixels& first, const runtime::Pixels& second, int tolerance);
+
+/// Draws every frame of a session at its window's size, as a screen does, and times tick plus drawing on the real
+/// clock and in the processor time of all threads.
 class FrameStats {
  public:
-  explicit FrameStats(Session& session);
+  /// A frame drawn from what changed may differ from a whole drawing by two steps in 255, where edges are smoothed,
+  /// and Cairo rounds the odd pixel of an edge otherwise within a clip of another size: so many may differ more.
+  static constexpr int TOLERANCE = 2, STRAY_PIXELS = 200;
+
+  /// With `checkEvery`, each so many frames also draws the whole screen again and compares.
+  explicit FrameStats(Session& session, int checkEvery = 0);
   /// Frames after which this is true are drawn but not counted.
   std::function<bool()> leftOut;
   /// The time that so many frames in a hundred stayed within.
-  double percentile(int rank) const;
-  /// As "frames=N median_ms=X p99_ms=X max_ms=X rss_mb=X", with the most memory that the process has held.
+  double percentile(int rank) const { return percentile(frameMs, rank); }
+  double cpuPercentile(int rank) const { return percentile(cpuMs, rank); }
+  /// The share of the screen drawn again, over the frames counted.
+  double redrawn() const;
+  /// As "frames=N median_ms=X p99_ms=X max_ms=X cpu_median_ms=X cpu_p99_ms=X redrawn=X rss_mb=X", with the most
+  /// memory that the process has held.
   std::string report() const;
 
+  struct Mismatch {
+    long long frame;  ///< Of the session.
+    Difference difference;
+  };
+  int framesChecked() const { return checked; }
+  /// The checked frames that differed from a whole drawing beyond the tolerance.
+  const std::vector<Mismatch>& mismatches() const { return differing; }
+  /// The screen, and the whole drawing of the last frame checked.
+  const runtime::Pixels& screenPicture() const { return screen; }
+  const runtime::Pixels& wholePicture() const { return whole; }
+
  private:
-  runtime::Pixels screen;
-  std::vector<double> frameMs;
-  double startMs = 0;
+  static double percentile(std::vector<double> values, int rank);
+  void check(Session& session);
+
+  runtime::Pixels screen, whole;
+  std::vector<double> frameMs, cpuMs;
+  double redrawnPixels = 0;
+  double startMs = 0, startCpuMs = 0;
+  int checkEvery, checked = 0;
+  std::vector<Mismatch> differing;
   platform::Lifetime life;
 };
 

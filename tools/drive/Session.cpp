@@ -66,7 +66,7 @@ void Session::release(runtime::Point point) {
 runtime::Pixels Session::picture(double density) {
   const auto& area = world().visibleArea();
   runtime::Pixels pixels(std::lround(area.width * density), std::lround(area.height * density));
-  app().draw(pixels);
+  app().drawWhole(pixels);
   return pixels;
 }
 

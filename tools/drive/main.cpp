@@ -15,7 +15,7 @@ struct Options {
   std::string stage, saveFolder, sheet, steps;
   unsigned seed = 1;
   std::vector<int> screen;
-  int sheetInterval = 12;
+  int sheetInterval = 12, checkEvery = 0;
   bool stats = false, log = false, transfer = false;
 };
 
@@ -35,6 +35,11 @@ void declare(CLI::App& command, Options& options) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   command.add_flag("--stats", options.stats, "Draw every frame, and print frame times and memory");
+  command
+      .add_option("--check-damage", options.checkEvery,
+                  "Draw every frame, and every N compare it with a whole drawing; differing ones fail the run")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
   command.add_flag("--log", options.log, "Print the game's log");
   command.add_flag("--transfer", options.transfer, "As the game's own option");
 }
@@ -62,6 +67,22 @@ bool attempt(const std::function<void()>& action) {
   }
 }
 
+bool sameWhenWhole(const drive::FrameStats& stats) {
+  constexpr size_t SHOWN = 5;
+  const auto& differing = stats.mismatches();
+  for (size_t i = 0; i < std::min(differing.size(), SHOWN); ++i) {
+    const auto& [frame, difference] = differing[i];
+    const auto& where = difference.where;
+    std::cerr << "tamrick-drive: frame " << frame << " differs from a whole drawing in " << difference.pixels
+              << " pixels, by up to " << difference.most << ", within " << where.x << ',' << where.y << ' '
+              << where.width << 'x' << where.height << '\n';
+  }
+  if (stats.framesChecked() > 0) {
+    std::cout << "damage_checked=" << stats.framesChecked() << " differing=" << differing.size() << '\n';
+  }
+  return differing.empty();
+}
+
 /// The sheet and the figures are written also when a step fails: that is when they are needed most.
 bool play(drive::Driver& driver, const Options& options) {
   setUp(driver.machine, options);
@@ -69,8 +90,8 @@ bool play(drive::Driver& driver, const Options& options) {
   std::optional<drive::FrameStats> stats;
   bool counting = false;
   const auto measure = [&] {
-    if (!options.stats) return;
-    stats.emplace(driver);
+    if (!options.stats && options.checkEvery == 0) return;
+    stats.emplace(driver, options.checkEvery);
     stats->leftOut = [&] { return !counting; };
   };
   if (options.stage.empty()) {
@@ -96,9 +117,9 @@ bool play(drive::Driver& driver, const Options& options) {
   const bool done = attempt([&] { driver.run(options.steps); });
   addPicture();
   for (const auto& file : sheet.finish()) std::cout << "sheet " << file << '\n';
-  if (stats) std::cout << stats->report() << '\n';
+  if (stats && options.stats) std::cout << stats->report() << '\n';
   driver.quit();
-  return done;
+  return done && (!stats || sameWhenWhole(*stats));
 }
 
 }  // namespace

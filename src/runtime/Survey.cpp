@@ -1,0 +1,129 @@
+#include "runtime/Survey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+namespace runtime {
+
+namespace {
+
+/// Pictures are put on whole pixels and may be resampled, and edges are smoothed: an object can touch a few pixels
+/// beyond its bounds.
+constexpr double REACH = 6;
+/// The side of a tile of the changed region, in pixels.
+constexpr int TILE = 16;
+/// Beyond this share of the screen, a whole drawing costs no more than one through a clip.
+constexpr double MOSTLY = 0.7;
+
+/// The whole tiles that the rectangles touch, as rectangles of tiles that do not overlap, clipped to `visible`.
+std::vector<Rect> tiled(const std::vector<Rect>& rects, const Rect& visible) {
+  const int columns = static_cast<int>(std::ceil(visible.right() / TILE)),
+            rows = static_cast<int>(std::ceil(visible.bottom() / TILE));
+  std::vector<char> marked(static_cast<size_t>(std::max(columns, 0)) * std::max(rows, 0));
+  for (const Rect& rect : rects) {
+    for (int row = static_cast<int>(rect.y) / TILE; row * TILE < rect.bottom(); ++row) {
+      for (int column = static_cast<int>(rect.x) / TILE; column * TILE < rect.right(); ++column) {
+        marked[static_cast<size_t>(row) * columns + column] = 1;
+      }
+    }
+  }
+  // Runs along each row of tiles; a run like one just above it lengthens that one.
+  std::vector<Rect> result;
+  std::map<std::pair<int, int>, size_t> above;
+  for (int row = 0; row < rows; ++row) {
+    std::map<std::pair<int, int>, size_t> here;
+    for (int column = 0; column < columns;) {
+      if (!marked[static_cast<size_t>(row) * columns + column]) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < columns && marked[static_cast<size_t>(row) * columns + column]) ++column;
+      const Rect run =
+          Rect{start * 1.0 * TILE, row * 1.0 * TILE, (column - start) * 1.0 * TILE, TILE}.intersected(visible);
+      if (const auto found = above.find({start, column}); found != above.end()) {
+        Rect& grown = result[found->second];
+        grown.height = run.bottom() - grown.y;
+        here[{start, column}] = found->second;
+      } else {
+        here[{start, column}] = result.size();
+        result.push_back(run);
+      }
+    }
+    above = std::move(here);
+  }
+  return result;
+}
+
+}  // namespace
+
+void Survey::add(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled) {
+  if (folding) {
+    folding->digest << object << state << clipState;
+    folding->anyUnsettled |= unsettled;
+    return;
+  }
+  const Rect touched = bounds.grown(REACH).roundedOut().intersected(clipping);
+  if (touched.empty()) return;
+  list.push_back({object, (Digest() << state << clipState).value(), touched, unsettled});
+}
+
+Survey::Folding::Folding(Survey& survey) : survey(survey), outer(std::exchange(survey.folding, this)) {}
+
+Survey::Folding::~Folding() { survey.folding = outer; }
+
+Survey::Clipping::Clipping(Survey& survey, const Rect& area, std::uint64_t state)
+    : survey(survey), outerArea(survey.clipping), outerState(survey.clipState) {
+  survey.clipping = survey.clipping.intersected(area.grown(1).roundedOut());
+  survey.clipState = (Digest() << outerState << state).value();
+}
+
+Survey::Clipping::~Clipping() {
+  survey.clipping = outerArea;
+  survey.clipState = outerState;
+}
+
+std::vector<Rect> changedBetween(const Survey& before, const Survey& after, const Rect& visible) {
+  const auto& old = before.entries();
+  std::unordered_map<std::uint64_t, size_t> oldIndex;
+  oldIndex.reserve(old.size());
+  for (size_t i = 0; i < old.size(); ++i) oldIndex.emplace(old[i].object, i);
+
+  std::vector<Rect> changed;
+  std::vector<bool> matched(old.size());
+  // What stays the same must keep its order too: of two objects that changed places, at least one falls out of the
+  // rising sequence of old places, and is redrawn where it was and where it is.
+  size_t lastInOrder = 0;
+  bool anyInOrder = false;
+  for (const Survey::Entry& entry : after.entries()) {
+    const auto found = oldIndex.find(entry.object);
+    if (found == oldIndex.end()) {
+      changed.push_back(entry.bounds);
+      continue;
+    }
+    const Survey::Entry& was = old[found->second];
+    matched[found->second] = true;
+    const bool same = was.state == entry.state && was.bounds == entry.bounds && !entry.unsettled;
+    if (same && (!anyInOrder || found->second > lastInOrder)) {
+      lastInOrder = found->second;
+      anyInOrder = true;
+      continue;
+    }
+    changed.push_back(was.bounds);
+    changed.push_back(entry.bounds);
+  }
+  for (size_t i = 0; i < old.size(); ++i) {
+    if (!matched[i]) changed.push_back(old[i].bounds);
+  }
+
+  auto region = tiled(changed, visible);
+  double area = 0;
+  for (const Rect& rect : region) area += rect.width * rect.height;
+  if (area > MOSTLY * visible.width * visible.height) return {visible};
+  return region;
+}
+
+}  // namespace runtime

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <bit>
+#include <concepts>
+#include <cstdint>
+#include <vector>
+
+#include "runtime/Geometry.h"
+
+namespace runtime {
+
+/// A running digest of values. Equal digests stand for equal values.
+class Digest {
+ public:
+  template <std::integral T>
+  Digest& operator<<(T number) {
+    auto value = static_cast<std::uint64_t>(number);
+    // splitmix64's finaliser, so that nearby values land far apart.
+    value += 0x9e3779b97f4a7c15 + state;
+    value = (value ^ value >> 30) * 0xbf58476d1ce4e5b9;
+    value = (value ^ value >> 27) * 0x94d049bb133111eb;
+    state = value ^ value >> 31;
+    return *this;
+  }
+  Digest& operator<<(double value) { return *this << std::bit_cast<std::uint64_t>(value + 0.0); }
+  Digest& operator<<(const void* pointer) { return *this << reinterpret_cast<std::uintptr_t>(pointer); }
+  Digest& operator<<(const Matrix& m) { return *this << m.a << m.b << m.c << m.d << m.tx << m.ty; }
+  Digest& operator<<(const Rect& r) { return *this << r.x << r.y << r.width << r.height; }
+  std::uint64_t value() const { return state; }
+
+ private:
+  std::uint64_t state = 0;
+};
+
+/// What a drawing of the display tree puts on the screen, object by object in the order drawn: enough to tell which
+/// pixels a later drawing changes. Display objects add themselves as they would draw (DisplayObject::survey).
+class Survey {
+ public:
+  struct Entry {
+    std::uint64_t object = 0;  ///< DisplayObject::serial().
+    std::uint64_t state = 0;   ///< A digest of all that the object's pixels depend on.
+    Rect bounds;               ///< Whole pixels that it may touch, within the visible area.
+    /// Drawn last time in a stand-in form, such as pixels resampled while it moved, that a drawing now would improve.
+    bool unsettled = false;
+  };
+
+  /// `visible` in whole pixels.
+  explicit Survey(const Rect& visible) : visible(visible), clipping(visible) {}
+
+  void add(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled);
+  const std::vector<Entry>& entries() const { return list; }
+  const Rect& visibleArea() const { return visible; }
+
+  /// While it lasts, what is added goes into one digest, for an object that is drawn as a whole from its parts.
+  class Folding {
+   public:
+    explicit Folding(Survey& survey);
+    Folding(const Folding&) = delete;
+    ~Folding();
+    std::uint64_t state() const { return digest.value(); }
+    bool unsettled() const { return anyUnsettled; }
+
+   private:
+    friend class Survey;
+    Survey& survey;
+    Folding* outer;
+    Digest digest;
+    bool anyUnsettled = false;
+  };
+
+  /// While it lasts, what is added is clipped to `area`, in pixels, which has the digest `state`.
+  class Clipping {
+   public:
+    Clipping(Survey& survey, const Rect& area, std::uint64_t state);
+    Clipping(const Clipping&) = delete;
+    ~Clipping();
+
+   private:
+    Survey& survey;
+    Rect outerArea;
+    std::uint64_t outerState;
+  };
+
+ private:
+  std::vector<Entry> list;
+  Rect visible, clipping;
+  std::uint64_t clipState = 0;
+  Folding* folding = nullptr;
+};
+
+/// The pixels that differ between the drawings that two surveys of one screen describe: whole tiles, merged into
+/// rectangles that do not overlap. The whole of `visible` where that is about as cheap to draw.
+std::vector<Rect> changedBetween(const Survey& before, const Survey& after, const Rect& visible);
+
+}  // namespace runtime
