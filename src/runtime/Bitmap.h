@@ -24,13 +24,15 @@ class Bitmap : public DisplayObject {
  protected:
   Rect contentBounds(const Matrix& through) const override { return picture ? through.map(picture->bounds()) : Rect{}; }
   void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override {
-    if (picture) picture->keep(screen);
+    // Pixels that the picture no longer remembers would be drawn otherwise now.
+    held = picture && picture->keep(screen);
     DisplayObject::surveyContent(survey, screen, opacity);
   }
-  std::uint64_t contentState() const override { return picture ? picture->serial() : 0; }
+  std::uint64_t contentState() const override { return picture ? picture->serial() * 2 + held : 0; }
 
  private:
   ImagePtr picture;
+  mutable bool held = false;
 };
 
 /// A vector drawing, which takes taps only where it is inked.

@@ -52,14 +52,17 @@ void Image::draw(Canvas& canvas, double alpha) const {
   canvas.setMatrix(!raster                         ? snap * linear
                    : alike(raster->linear, linear) ? snap
                                                    : snap * linear * raster->linear.inverted());
-  if (!canvas.oneOff && (!raster || !alike(raster->linear, linear))) ++drawnStandIn;
+  if (!canvas.oneOff && (!raster || !alike(raster->linear, linear))) {
+    ++drawnStandIn;
+    cache().addStandIn();
+  }
   raster ? drawRaster(canvas, *raster, alpha) : paint(canvas, alpha);
 }
 
-void Image::keep(const Matrix& transform) const {
-  if (Raster* raster = heldRaster({transform.a, transform.b, transform.c, transform.d})) {
-    raster->lastUsed = cache().frame();
-  }
+bool Image::keep(const Matrix& transform) const {
+  Raster* raster = heldRaster({transform.a, transform.b, transform.c, transform.d});
+  if (raster) raster->lastUsed = cache().frame();
+  return raster;
 }
 
 unsigned Image::standIns() { return drawnStandIn; }

@@ -36,9 +36,9 @@ class Image {
   /// Remembers pixels for the size and angle, to be painted before the picture is seen: adds the work on each part
   /// that is still to be painted. Call it only between drawings.
   void prepare(const Matrix& linear, std::vector<std::function<void()>>& unpainted) const;
-  /// Holds on to the pixels that it remembers for this transform's size and angle, as if drawn. Call it only between
-  /// drawings.
-  void keep(const Matrix& transform) const;
+  /// Holds on to the pixels that it remembers for this transform's size and angle, as if drawn, and tells whether
+  /// there are any. Call it only between drawings.
+  bool keep(const Matrix& transform) const;
   /// How many times this thread has drawn an image on a screen in a stand-in form, which a drawing on the next frame
   /// would improve: painted while its pixels are not remembered yet, or stretched from pixels of another size.
   static unsigned standIns();

@@ -20,6 +20,7 @@ bool RasterCache::admits(const Rect& area) const { return newPixels + area.width
 
 void RasterCache::endFrame() {
   newPixels = 0;
+  standInsThisFrame = 0;
   std::ranges::stable_sort(rasters, std::greater{}, [](const auto& raster) { return raster->lastUsed; });
   double pixels = 0;
   size_t count = 0;

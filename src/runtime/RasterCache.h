@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -36,8 +37,12 @@ class RasterCache {
   /// Whether this frame's share of new pixels has room for so many more.
   bool admits(const Rect& area) const;
   void endFrame();
+  /// Pictures drawn on a screen in this frame in a stand-in form (see Image::standIns).
+  int standIns() const { return standInsThisFrame; }
+  void addStandIn() { ++standInsThisFrame; }
 
  private:
+  std::atomic<int> standInsThisFrame = 0;
   std::vector<std::shared_ptr<Raster>> rasters;
   long drawnFrames = 0;
   double newPixels = 0;

@@ -219,6 +219,8 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
 }
 
 void Runtime::draw(Canvas& canvas) {
+  // A frame of the pictures' pixels lasts until the next drawing, so that pictures beside the screen share it.
+  if (screen) rasters->endFrame();
   const Matrix matrix = canvas.matrix();
   const Rect shown = shownOn(canvas);
   Survey now(shown);
@@ -230,7 +232,6 @@ void Runtime::draw(Canvas& canvas) {
   screen.emplace(Screen{canvas.target(), matrix, std::move(now)});
   density = std::hypot(matrix.a, matrix.b);
   paintSomeAhead(matrix);
-  rasters->endFrame();
 }
 
 void Runtime::drawWhole(Canvas& canvas) {

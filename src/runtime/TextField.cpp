@@ -232,8 +232,8 @@ void TextField::surveyContent(Survey& survey, const Matrix& screen, double opaci
   // The ink and the caret may reach beyond the box.
   const Rect caret{text.right() + 2, text.bottom() - format.size * 1.15, 3, format.size};
   const Rect bounds = contentBounds(screen).united(screen.map(laidOut().image->bounds())).united(screen.map(caret));
-  laidOut().image->keep(screen);
-  survey.add(serial(), (Digest() << contentState() << opacity << screen).value(), bounds, unsettled());
+  const bool held = laidOut().image->keep(screen);
+  survey.add(serial(), (Digest() << contentState() << held << opacity << screen).value(), bounds, unsettled());
 }
 
 std::uint64_t TextField::contentState() const {

@@ -22,6 +22,9 @@
 namespace {
 
 constexpr platform::PixelSize SMALL{640, 1120}, LARGE{1080, 1890};
+/// Frames between comparisons of the screen with a whole drawing.
+constexpr int CHECK_EVERY = 8;
+int compared = 0, differing = 0;
 
 class Subject : public Tourist {
  public:
@@ -46,12 +49,19 @@ long residentMb() {
 }
 
 void printTimes(const drive::FrameStats& stats) {
-  std::printf(" %.1f | %.1f | %.0f |", stats.percentile(50), stats.percentile(99), stats.percentile(100));
+  std::printf(" %.1f | %.1f | %.0f | %.1f | %.1f | %.0f %% |", stats.percentile(50), stats.percentile(99),
+              stats.percentile(100), stats.cpuPercentile(50), stats.cpuPercentile(99), 100 * stats.redrawn());
+  compared += stats.framesChecked();
+  for (const auto& [frame, difference] : stats.mismatches()) {
+    ++differing;
+    std::fprintf(stderr, "frame %lld differs from a whole drawing in %d pixels, by up to %d\n", frame,
+                 difference.pixels, difference.most);
+  }
 }
 
 /// Scenes are built under the loading cover, where a long frame does not show.
 void timeUncovered(Subject& subject, const std::function<void()>& play) {
-  drive::FrameStats stats(subject);
+  drive::FrameStats stats(subject, CHECK_EVERY);
   stats.leftOut = [&] { return subject.main().sceneController->loading->isShown(); };
   play();
   printTimes(stats);
@@ -73,7 +83,7 @@ void measureCrowd() {
     subject.start();
     subject.main().hide();
     subject.world().root().add<runtime::Clip>(subject.world().library().timeline("busyClassroom"));
-    const drive::FrameStats stats(subject);
+    const drive::FrameStats stats(subject, CHECK_EVERY);
     subject.frames(600);
     printTimes(stats);
   }
@@ -173,8 +183,8 @@ int main(int argc, char** argv) try {
   measureSoundStart();
   if (wanted.empty()) measureMemory();
   std::puts(
-      "| Stage | Load | 640 x 1120: median | p99 | worst | 1080 x 1890: median | p99 | worst "
-      "|\n|---|---|---|---|---|---|---|---|");
+      "| Stage | Load | 640 x 1120: median | p99 | worst | CPU median | CPU p99 | redrawn | 1080 x 1890: median | p99 "
+      "| worst | CPU median | CPU p99 | redrawn |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|");
   measureCrowd();
   if (wanted.empty()) measureMenus();
   std::vector<std::string> tags;
@@ -188,6 +198,7 @@ int main(int argc, char** argv) try {
     if (wanted.empty() || std::ranges::count(wanted, tag)) measureStage(tag, row);
     ++row;
   }
+  std::printf("\nFrames compared with a whole drawing: %d; differing: %d\n", compared, differing);
 } catch (const std::exception& error) {
   std::fprintf(stderr, "%s\n", error.what());
   return 1;

@@ -55,7 +55,7 @@ void DamageTest::add(const std::string& tag, std::source_location place) {
 
 void DamageTest::expectSameAsWhole(const std::string& what) {
   ASSERT_TRUE(stats);
-  EXPECT_GT(stats->framesChecked(), 10) << what;
+  compared += stats->framesChecked();
   for (const auto& [frame, difference] : stats->mismatches()) {
     ADD_FAILURE() << what << ": frame " << frame << " differs from a whole drawing in " << difference.pixels
                   << " pixels, by up to " << difference.most << ", within " << difference.where.x << ','

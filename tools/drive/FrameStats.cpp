@@ -1,5 +1,7 @@
 #include "drive/FrameStats.h"
 
+#include "runtime/RasterCache.h"
+
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -60,25 +62,22 @@ FrameStats::FrameStats(Session& session, int checkEvery)
     startCpuMs = cpuMsOfProcess();
   });
   session.onFrame.connect(life, [this, &session] {
-    // The whole drawing is made first, in the same state of the pictures' pixels as the screen's, and is not timed.
-    const bool checking = this->checkEvery > 0 && session.frameCount() % this->checkEvery == 0;
-    double took = realMs() - startMs, tookCpu = cpuMsOfProcess() - startCpuMs;
-    if (checking) session.app().drawWhole(whole);
-    startMs = realMs();
-    startCpuMs = cpuMsOfProcess();
     session.app().draw(screen);
-    took += realMs() - startMs;
-    tookCpu += cpuMsOfProcess() - startCpuMs;
+    const double took = realMs() - startMs, tookCpu = cpuMsOfProcess() - startCpuMs;
     if (!leftOut || !leftOut()) {
       frameMs.push_back(took);
       cpuMs.push_back(tookCpu);
       for (const auto& rect : session.world().changed()) redrawnPixels += rect.width * rect.height;
     }
-    if (checking) check(session);
+    if (this->checkEvery > 0 && session.frameCount() % this->checkEvery == 0) check(session);
   });
 }
 
 void FrameStats::check(Session& session) {
+  // Drawn before the next frame, it meets the pictures' pixels as the screen did.
+  session.app().drawWhole(whole);
+  // Where either drawing stood in for a picture's lasting pixels, the two may differ in how sharp it is.
+  if (session.world().rasterCache().standIns() > 0) return;
   ++checked;
   const Difference difference = compare(screen, whole, TOLERANCE);
   if (difference.pixels > STRAY_PIXELS) differing.push_back({session.frameCount(), difference});

@@ -23,7 +23,8 @@ class FrameStats {
   /// and Cairo rounds the odd pixel of an edge otherwise within a clip of another size: so many may differ more.
   static constexpr int TOLERANCE = 2, STRAY_PIXELS = 200;
 
-  /// With `checkEvery`, each so many frames also draws the whole screen again and compares.
+  /// With `checkEvery`, each so many frames also draws the whole screen again and compares, where both drawings drew
+  /// every picture in its lasting form.
   explicit FrameStats(Session& session, int checkEvery = 0);
   /// Frames after which this is true are drawn but not counted.
   std::function<bool()> leftOut;
