@@ -46,7 +46,7 @@ void Host::handle(const platform::WindowEvent& event) {
     case Kind::Restored:
       return app.activate();
     case Kind::Exposed:
-      stale = true;
+      stale = exposed = true;
       return;
     case Kind::Closed:
       closed = true;
@@ -76,9 +76,10 @@ void Host::present() {
     changed.push_back({static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
                        static_cast<int>(rect.height)});
   }
-  window.present(picture.data(), picture.stride(), size, changed);
+  // A picture that is as it was need not be shown again, unless the window has lost or moved it.
+  if (!changed.empty() || exposed) window.present(picture.data(), picture.stride(), size, changed);
   presentedMs = platform.clock().monotonicMs();
-  stale = false;
+  stale = exposed = false;
 }
 
 long long Host::sleepMs() {

@@ -25,5 +25,5 @@ class Host {
   FramePacer pacer;
   runtime::Pixels picture{1, 1};
   long long presentedMs = 0;
-  bool stale = true, closed = false;
+  bool stale = true, exposed = true, closed = false;
 };

@@ -1,0 +1,103 @@
+// Drawing again on the same pixels redraws only what changed, and shows what a whole drawing shows.
+#include "RuntimeTest.h"
+#include "drive/FrameStats.h"
+#include "runtime/Bitmap.h"
+#include "runtime/Box.h"
+#include "runtime/TextField.h"
+
+namespace {
+
+using runtime::Color;
+using runtime::Rect;
+
+class RedrawTest : public RuntimeTest {
+ protected:
+  RedrawTest() {
+    load({{"test.yaml", ""}});
+    auto& root = world->root();
+    group = root.add<runtime::Container>();
+    back = group->add<runtime::Box>(Rect{0, 0, 200, 200}, Color::rgb(0x3366cc));
+    front = group->add<runtime::Box>(Rect{0, 0, 120, 120}, Color::rgb(0xcc6633));
+    front->setPosition(100, 100);
+    label = root.add<runtime::TextField>(runtime::TextStyle{}, "はじめ");
+    label->setPosition(320, 600);
+    picture = root.add<runtime::Bitmap>(disc(Color::rgb(0x33aa55)));
+    picture->setPosition(400, 200);
+  }
+
+  static runtime::ImagePtr disc(Color color) {
+    return std::make_shared<runtime::Image>(Rect{0, 0, 100, 100}, [=](runtime::Canvas& canvas) {
+      canvas.fill({2, 2, 96, 96}, color, 48);
+    });
+  }
+
+  void draw() {
+    runtime::Canvas canvas(screen);
+    world->draw(canvas);
+  }
+
+  /// The screen has what a whole drawing has.
+  void expectWhole(const std::string& what) {
+    const runtime::Pixels whole(screen.width(), screen.height());
+    runtime::Canvas canvas(whole);
+    world->drawWhole(canvas);
+    EXPECT_EQ(drive::compare(screen, whole, drive::FrameStats::TOLERANCE).pixels, 0) << what;
+  }
+
+  double changedPixels() const {
+    double sum = 0;
+    for (const Rect& rect : world->changed()) sum += rect.width * rect.height;
+    return sum;
+  }
+
+  const runtime::Pixels screen{640, 1120};
+  std::shared_ptr<runtime::Container> group;
+  std::shared_ptr<runtime::Box> back, front;
+  std::shared_ptr<runtime::TextField> label;
+  std::shared_ptr<runtime::Bitmap> picture;
+};
+
+TEST_F(RedrawTest, RedrawsWhatChangedAndNothingElse) {
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"move", [&] { front->setX(140); }},
+      {"fade", [&] { front->setAlpha(0.5); }},
+      {"hide", [&] { back->hide(); }},
+      {"show", [&] { back->show(); }},
+      {"text", [&] { label->setText("おわり"); }},
+      {"text colour", [&] { label->setColor(Color::rgb(0xff0000)); }},
+      {"depth", [&] { group->setChildIndex(*front, 0); }},
+      {"picture", [&] { picture->setImage(disc(Color::rgb(0xaa3355))); }},
+      {"parent's scale", [&] { group->setScale(1.2); }},
+      {"new child",
+       [&] {
+         group->add<runtime::Box>(Rect{300, 300, 40, 40}, Color::rgb(0xffffff));
+       }},
+      {"removed child", [&] { group->removeChild(*back); }},
+  };
+  draw();
+  for (const auto& [what, change] : changes) {
+    // Let pictures painted on first sight settle into their remembered pixels.
+    for (int frame = 0; frame < 3; ++frame) draw();
+    draw();
+    EXPECT_TRUE(world->changed().empty()) << "before " << what;
+    change();
+    draw();
+    EXPECT_GT(changedPixels(), 0) << what;
+    EXPECT_LT(changedPixels(), screen.width() * screen.height() / 2.0) << what;
+    expectWhole(what);
+  }
+}
+
+TEST_F(RedrawTest, NewPixelsOrANewTransformAreDrawnWhole) {
+  for (int frame = 0; frame < 4; ++frame) draw();
+  EXPECT_EQ(changedPixels(), 0);
+  const runtime::Pixels other(640, 1120);
+  runtime::Canvas canvas(other);
+  world->draw(canvas);
+  EXPECT_EQ(changedPixels(), 640.0 * 1120);
+  canvas.transform(runtime::Matrix::placing({}, 0.5, 0.5));
+  world->draw(canvas);
+  EXPECT_EQ(changedPixels(), 320.0 * 560);
+}
+
+}  // namespace
