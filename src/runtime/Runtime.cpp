@@ -199,22 +199,27 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
   const bool whole = region.size() == 1 && region.front() == shown;
   drawInColumns(canvas.target(), [&](Canvas& column) {
     const Rect own = column.visibleArea();
+    std::vector<Rect> parts;
+    Rect around;
     for (const Rect& rect : region) {
-      const Rect part = rect.intersected(own);
-      if (part.empty()) continue;
-      const Canvas::Saved saved(column);
-      // Cairo draws a little differently near the edges of a clip: a part is drawn with a margin, as the whole is.
-      column.clip(whole ? part : part.grown(CLIP_MARGIN).intersected(own));
-      if (!whole) cairo_push_group(column.cairo());
-      column.fill(shown, {});
-      column.transform(matrix);
-      top->draw(column);
-      if (whole) continue;
-      column.setMatrix(Matrix::placing({-own.x, 0}));
-      cairo_pop_group_to_source(column.cairo());
-      column.clip(part);
-      cairo_paint(column.cairo());
+      if (const Rect part = rect.intersected(own); !part.empty()) {
+        parts.push_back(part);
+        around = around.united(part);
+      }
     }
+    if (parts.empty()) return;
+    // Cairo smooths an edge a little differently within a clip of several rectangles, and near a clip's edge: the
+    // parts are drawn in one rectangle with a margin, as the whole is, and only they are laid on.
+    column.clip(whole ? around : around.grown(CLIP_MARGIN).intersected(own));
+    if (!whole) cairo_push_group(column.cairo());
+    column.fill(shown, {});
+    column.transform(matrix);
+    top->draw(column);
+    if (whole) return;
+    column.setMatrix(Matrix::placing({-own.x, 0}));
+    cairo_pop_group_to_source(column.cairo());
+    column.clip(parts);
+    cairo_paint(column.cairo());
   });
 }
 
