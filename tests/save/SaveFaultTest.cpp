@@ -8,6 +8,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::HasSubstr;
 using Fault = FailingDisk::Fault;
@@ -69,6 +70,7 @@ class SaveFaultTest : public StoreTest {
         std::optional<FailingDisk> disk(std::in_place, fault, nth);
         const bool ok = work();
         const bool struck = disk->struck();
+        callsBefore.assign(disk->calls.begin(), disk->calls.begin() + std::min<int>(nth - 1, disk->calls.size()));
         disk.reset();
         failures += !ok;
         check(ok);
@@ -79,6 +81,9 @@ class SaveFaultTest : public StoreTest {
       EXPECT_GT(failures, 2);
     }
   }
+
+  /// In failEverywhere's check: the calls before the first that went wrong.
+  std::vector<std::string> callsBefore;
 };
 
 TEST_F(SaveFaultTest, KilledInTheFirstStart) {
@@ -123,15 +128,22 @@ TEST_F(SaveFaultTest, AFailedFlushSaysSoAndKeepsTheLastOne) {
                      EXPECT_FALSE(so->backupEXE());
                    }
                    open();
-                   EXPECT_EQ(level(), ok ? 3 : 2);
+                   // Once the journal is gone the commit is made, but until the folder is synced it might not outlast
+                   // a power loss, so it is not reported as done.
+                   const bool journalGone =
+                       std::ranges::count(callsBefore, "unlink " + working().string() + "-journal") > 0;
+                   EXPECT_EQ(level(), ok || journalGone ? 3 : 2);
                  });
 }
 
-TEST_F(SaveFaultTest, AFailedBackupKeepsTheOldOneAndIsTriedAgain) {
+TEST_F(SaveFaultTest, AFailedBackupKeepsTheOldOneIsLoggedAndIsTriedAgain) {
+  int errors = 0;
   failEverywhere([&] { return so->backupEXE(); },
                  [&](bool ok) {
+                   EXPECT_EQ(machine.log().count("[OneSQL] <ERROR>"), errors += !ok);
                    const std::string left = bytesOf(backup());
                    EXPECT_TRUE(so->backupEXE());
+                   EXPECT_FALSE(fs::exists(backup().string() + ".new"));
                    EXPECT_EQ(bytesOf(backup()), bytesOf(working()));
                    EXPECT_TRUE(saveLevel(3));
                    overwrite(backup(), left);
@@ -170,6 +182,8 @@ TEST_F(SaveFaultTest, ADamagedSaveIsRecoveredUnaskedOnlyIfItIsNoNewerThanTheBack
       {"a page zeroed", [&] { overwrite(working(), bytesOf(working()).replace(4096, 4096, 4096, '\0')); }},
       {"foreign", [&] { fs::remove(working()), sql("CREATE TABLE other (x)"); }},
       {"other columns", [&] { fs::remove(working()), sql("CREATE TABLE etc_data_tamrick (x)"); }},
+      {"no rows", [&] { sql("DELETE FROM etc_data_tamrick"); }},
+      {"progress in an unknown type", [&] { sql("INSERT INTO etc_data_tamrick VALUES ('stageStatArr', '5', 'Q')"); }},
   };
   for (const auto& [name, damage] : damages) {
     for (const bool newer : {false, true}) {
@@ -194,17 +208,117 @@ TEST_F(SaveFaultTest, ADamagedSaveIsRecoveredUnaskedOnlyIfItIsNoNewerThanTheBack
   }
 }
 
-TEST_F(SaveFaultTest, AnUnsoundBackupIsNeverRestored) {
-  for (const char* content : {"garbage", "", static_cast<const char*>(nullptr)}) {
+TEST_F(SaveFaultTest, AMissingSaveOrAFolderInItsPlaceIsRestoredFromTheBackup) {
+  for (const bool folder : {false, true}) {
     startAtLevel2();
-    overwrite(working(), "damaged");
-    content ? overwrite(backup(), content) : void(fs::remove(backup()));
+    so.reset();
+    fs::remove(working());
+    if (folder) fs::create_directories(working() / "inside");
     open();
-    EXPECT_THAT(panel(), LOAD_FAILED);
-    pressPanelButton();
-    EXPECT_THAT(panel(), HasSubstr("復旧できませんでした"));
-    EXPECT_EQ(bytesOf(working()), "damaged");
+    EXPECT_EQ(panel(), "");
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(fs::is_directory(storage() / "tamrickDB_unreadable_20250401-120000.db/inside"), folder);
   }
+}
+
+TEST_F(SaveFaultTest, WhatNeitherFileCanBeReadFromIsSetAsideOnceAndANewGameBegins) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"no backup", [&] { fs::remove(backup()); }},
+      {"an empty backup", [&] { overwrite(backup(), ""); }},
+      {"a damaged backup", [&] { overwrite(backup(), "also damaged"); }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    startAtLevel2();
+    so.reset();
+    overwrite(working(), "damaged");
+    damage();
+    const std::string damagedBackup = fs::exists(backup()) ? bytesOf(backup()) : "";
+    open();
+    EXPECT_THAT(panel(), AllOf(HasSubstr("はじめから"), HasSubstr(machine.paths.storage)));
+    EXPECT_EQ(machine.log().count("はじめから遊べるようにしました。"), 1);
+    EXPECT_EQ(bytesOf(storage() / "tamrickDB_unreadable_20250401-120000.db"), "damaged");
+    if (damagedBackup.size() > 1) {
+      EXPECT_EQ(bytesOf(storage() / "tamrickDB_BACKUP_unreadable_20250401-120000.db"), damagedBackup);
+    }
+    EXPECT_EQ(level(), 0);
+    EXPECT_TRUE(saveLevel(3));
+    pressPanelButton();
+    EXPECT_EQ(panel(), "");
+    open();
+    EXPECT_EQ(panel(), "");
+    EXPECT_EQ(level(), 3);
+    machine.log().lines.clear();
+  }
+}
+
+TEST_F(SaveFaultTest, TheBackupIsRefreshedOnlyFromASaveWhoseProgressReadsBack) {
+  const char* undecodable[] = {"NULL, 'A'", "'1\n', 'Q'", "CAST(x'350aff0a' AS TEXT), 'A'"};
+  for (const char* row : undecodable) {
+    SCOPED_TRACE(row);
+    startAtLevel2();
+    sql(std::string("INSERT INTO etc_data_tamrick VALUES ('stickerKaihoArr', ") + row + ")");
+    EXPECT_FALSE(so->backupEXE());
+    EXPECT_EQ(machine.log().count("バックアップを更新しませんでした"), 1);
+    sql("DELETE FROM etc_data_tamrick WHERE key = 'stickerKaihoArr'");
+    EXPECT_TRUE(so->backupEXE());
+    EXPECT_EQ(bytesOf(backup()), bytesOf(working()));
+    machine.log().lines.clear();
+  }
+}
+
+TEST_F(SaveFaultTest, ACommitThatReturnedHasSyncedTheFolderAfterItsJournalWent) {
+  startAtLevel2();
+  FailingDisk disk(Fault::None, 0);
+  ASSERT_TRUE(saveLevel(3));
+  const auto journalGone = std::ranges::find(disk.calls, "unlink " + working().string() + "-journal");
+  ASSERT_NE(journalGone, disk.calls.end());
+  EXPECT_NE(std::find(journalGone, disk.calls.end(), "sync FOLDER"), disk.calls.end());
+  disk.calls.clear();
+  ASSERT_TRUE(so->backupEXE());
+  const auto renamed = std::ranges::find_if(disk.calls, [](const auto& call) { return call.starts_with("rename"); });
+  EXPECT_NE(std::find(renamed, disk.calls.end(), "sync FOLDER"), disk.calls.end());
+}
+
+TEST_F(SaveFaultTest, LeftoversOfAStoppedCopyOrImportAreClearedAtStart) {
+  startAtLevel2();
+  so.reset();
+  for (const auto& leftover : {working().string() + ".new", backup().string() + ".new", temporary().string(),
+                               temporary().string() + "-journal"}) {
+    overwrite(leftover, "half");
+  }
+  open();
+  EXPECT_EQ(level(), 2);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(storage())) names.push_back(entry.path().filename());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("tamrickDB.db", "tamrickDB_BACKUP.db"));
+}
+
+TEST_F(SaveFaultTest, AReadOnlyFolderOrFileIsSaidAtStartAndNotTakenForAFullDisk) {
+  startAtLevel2();
+  so.reset();
+  const auto CANNOT_WRITE = AllOf(HasSubstr("書き込み禁止"), HasSubstr(machine.paths.storage));
+  for (const fs::path& locked : {storage(), working()}) {
+    SCOPED_TRACE(locked);
+    const std::string before = bytesOf(working());
+    std::optional<FailingDisk> disk(std::in_place, locked.string());
+    open();
+    EXPECT_THAT(panel(), CANNOT_WRITE);
+    EXPECT_FALSE(so->flush());
+    so.reset();
+    disk.reset();
+    EXPECT_EQ(bytesOf(working()), before);
+  }
+
+  open();
+  ASSERT_EQ(panel(), "");
+  {
+    const FailingDisk disk(machine.paths.storage);
+    EXPECT_FALSE(saveLevel(3));
+  }
+  EXPECT_THAT(panel(), CANNOT_WRITE);
+  open();
+  EXPECT_EQ(level(), 2);
 }
 
 TEST_F(SaveFaultTest, ASaveDamagedInPlayDoesNotReachTheBackup) {

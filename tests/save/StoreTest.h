@@ -29,6 +29,7 @@ class StoreTest : public testing::Test {
   /// The level that all those keys agree on: 0 for none, -1 if they do not.
   int level() const;
 
+  std::filesystem::path storage() const { return machine.paths.storage; }
   std::filesystem::path working() const { return machine.paths.storage + "/tamrickDB.db"; }
   std::filesystem::path backup() const { return machine.paths.storage + "/tamrickDB_BACKUP.db"; }
   std::filesystem::path temporary() const { return machine.paths.storage + "/tamrickDB.dbtmp"; }

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace {
 
 void check(sqlite3* database, int result) {
-  if (result != SQLITE_OK) throw SqlError(result, sqlite3_errmsg(database));
+  if (result != SQLITE_OK) throw SqlError(result, sqlite3_errmsg(database), sqlite3_system_errno(database));
 }
 
 int bindValue(sqlite3_stmt* statement, int position, const SaveValue& value) {
@@ -29,6 +31,12 @@ SaveValue readCell(sqlite3_stmt* statement, int column) {
 
 bool SqlError::isStorageFailure() const {
   return code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN;
+}
+
+bool SqlError::isWriteProtected() const {
+  const int primary = code & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_PERM || systemError == EACCES || systemError == EPERM ||
+         systemError == EROFS;
 }
 
 std::string SqlError::message() const { return sqlite3_errstr(code); }

@@ -12,12 +12,17 @@ struct sqlite3_stmt;
 
 /// Never leaves the save store.
 struct SqlError : std::runtime_error {
-  SqlError(int code, const std::string& description) : std::runtime_error(description), code(code) {}
+  SqlError(int code, const std::string& description, int systemError = 0)
+      : std::runtime_error(description), code(code), systemError(systemError) {}
   /// The disk is full or failing, rather than the database or the statement at fault.
   bool isStorageFailure() const;
+  /// The file or its folder may be read but not written.
+  bool isWriteProtected() const;
   /// SQLite's own words for the code.
   std::string message() const;
   int code;
+  /// The errno of the call that failed beneath SQLite, if any.
+  int systemError;
 };
 
 /// Cells are texts, or null for NULL.

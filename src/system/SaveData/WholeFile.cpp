@@ -39,6 +39,12 @@ bool removeJournals(const std::string& path) {
   return true;
 }
 
+/// Until then a rename or an unlink may be undone by a power loss. The name is in place whether or not this works, and
+/// some file systems cannot sync a folder.
+void syncFolderOf(const std::string& path) {
+  ::fsync(Descriptor(path.substr(0, path.rfind('/')), O_RDONLY | O_DIRECTORY).number);
+}
+
 }  // namespace
 
 bool exists(const std::string& path) { return modificationTime(path).has_value(); }
@@ -74,8 +80,15 @@ bool copy(const std::string& from, const std::string& path) {
 
 bool move(const std::string& from, const std::string& path) {
   if (!removeJournals(path) || std::rename(from.c_str(), path.c_str()) != 0) return false;
-  // The new file is in place whether or not this works, and some file systems cannot sync a folder.
-  ::fsync(Descriptor(path.substr(0, path.rfind('/')), O_RDONLY | O_DIRECTORY).number);
+  syncFolderOf(path);
+  return true;
+}
+
+bool rename(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+  const std::string journal = from + "-journal";
+  if (exists(journal)) std::rename(journal.c_str(), (to + "-journal").c_str());
+  syncFolderOf(to);
   return true;
 }
 
@@ -83,5 +96,7 @@ void remove(const std::string& path) {
   ::unlink(path.c_str());
   removeJournals(path);
 }
+
+bool writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
 
 }  // namespace WholeFile
