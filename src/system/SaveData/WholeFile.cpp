@@ -7,6 +7,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "dromvel/core/Log.h"
 
 namespace WholeFile {
 namespace {
@@ -39,10 +42,13 @@ bool removeJournals(const std::string& path) {
   return true;
 }
 
-/// Until then a rename or an unlink may be undone by a power loss. The name is in place whether or not this works, and
-/// some file systems cannot sync a folder.
+/// Until then a rename may be undone by a power loss. The name is in place whether or not this works, so a failure is
+/// only logged.
 void syncFolderOf(const std::string& path) {
-  ::fsync(Descriptor(path.substr(0, path.rfind('/')), O_RDONLY | O_DIRECTORY).number);
+  const std::string folder = path.substr(0, path.rfind('/'));
+  if (::fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).number) != 0) {
+    dromvel::Log::logError("WholeFile", "syncFolderOf() @ " + folder + ": " + std::strerror(errno));
+  }
 }
 
 }  // namespace
