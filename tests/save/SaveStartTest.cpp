@@ -56,6 +56,26 @@ class SaveStartTest : public GameTest {
     start();
     untilScene(SceneClass::TitleScene);
   }
+  void startFromTheBackupAlone() {
+    kill();
+    fs::remove(working());
+    startAtTheTitle();
+  }
+  /// Row 1 is cleared and backed up, and no game runs; backToRowOneCleared() puts the folder back so.
+  void keepRowOneCleared() {
+    wipe();
+    startInScene(SceneClass::SelectScene);
+    clear(1);
+    switchTo(SceneClass::TitleScene);
+    kill();
+    fs::remove_all(snapshot);
+    fs::copy(storage(), snapshot);
+  }
+  void backToRowOneCleared() {
+    wipe();
+    fs::copy(snapshot, storage());
+  }
+  ~SaveStartTest() override { fs::remove_all(snapshot); }
   /// A digit for each of the first rows: 1 if it is cleared.
   std::string cleared(int rows = 3) {
     std::string digits;
@@ -82,6 +102,8 @@ class SaveStartTest : public GameTest {
     const auto panels = drive::findAll(world().root(), "errorPanel");
     return panels.empty() || !world().targetAt({320, 800})->isUnder(*panels.front());
   }
+  const fs::path snapshot = storage().string() + "-kept";
+
   std::vector<std::string> files() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(storage())) names.push_back(entry.path().filename());
@@ -143,9 +165,7 @@ TEST_F(SaveStartTest, ADamagedSaveGivesWayToASoundBackupAndOtherwiseASetAsideAnd
 
     // What was restored stays, also in the backup after the next switch.
     switchTo(SceneClass::SelectScene);
-    kill();
-    fs::remove(working());
-    startAtTheTitle();
+    startFromTheBackupAlone();
     EXPECT_EQ(panel(), "");
     EXPECT_EQ(cleared(), progress);
     machine.log().lines.clear();
@@ -153,17 +173,10 @@ TEST_F(SaveStartTest, ADamagedSaveGivesWayToASoundBackupAndOtherwiseASetAsideAnd
 }
 
 TEST_F(SaveStartTest, KilledAnywhereInAClearAndItsSceneSwitchKeepsEachCommitAndLeavesNothingBehind) {
-  const fs::path before = storage().string() + "-before";
-  wipe();
-  startInScene(SceneClass::SelectScene);
-  clear(1);
-  switchTo(SceneClass::TitleScene);
-  kill();
-  fs::copy(storage(), before);
+  keepRowOneCleared();
   for (int nth = 1;; ++nth) {
     SCOPED_TRACE("killed at call " + std::to_string(nth));
-    wipe();
-    fs::copy(before, storage());
+    backToRowOneCleared();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -189,29 +202,19 @@ TEST_F(SaveStartTest, KilledAnywhereInAClearAndItsSceneSwitchKeepsEachCommitAndL
     if (fs::exists(working().string() + "-journal")) {
       EXPECT_EQ(bytesOf(working().string() + "-journal").at(0), '\0');
     }
-    kill();
-    fs::remove(working());
-    startAtTheTitle();
+    startFromTheBackupAlone();
     EXPECT_THAT(cleared(2), AnyOf(finished ? "11" : "10", saved));
     kill();
     if (finished) break;
   }
-  fs::remove_all(before);
 }
 
 TEST_F(SaveStartTest, AFailureAnywhereInAClearAndItsSceneSwitchIsSaidOrLoggedAndTheBackupCatchesUp) {
-  const fs::path before = storage().string() + "-before";
-  wipe();
-  startInScene(SceneClass::SelectScene);
-  clear(1);
-  switchTo(SceneClass::TitleScene);
-  kill();
-  fs::copy(storage(), before);
+  keepRowOneCleared();
   for (const Fault fault : {Fault::Once, Fault::Full}) {
     for (int nth = 1;; ++nth) {
       SCOPED_TRACE((fault == Fault::Once ? "error at call " : "full from call ") + std::to_string(nth));
-      wipe();
-      fs::copy(before, storage());
+      backToRowOneCleared();
       startAtTheTitle();
       machine.log().lines.clear();
       std::optional<FailingDisk> disk(std::in_place, fault, nth);
@@ -232,14 +235,11 @@ TEST_F(SaveStartTest, AFailureAnywhereInAClearAndItsSceneSwitchIsSaidOrLoggedAnd
         EXPECT_GT(machine.log().count("<ERROR>"), 0);
       }
       switchTo(SceneClass::TitleScene);
-      kill();
-      fs::remove(working());
-      startAtTheTitle();
+      startFromTheBackupAlone();
       EXPECT_EQ(cleared(2), stopped ? "10" : "11");
       if (!struck) break;
     }
   }
-  fs::remove_all(before);
 }
 
 TEST_F(SaveStartTest, AFlushThatFailsAtQuitIsLogged) {
