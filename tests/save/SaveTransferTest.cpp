@@ -1,6 +1,3 @@
-#include <thread>
-
-#include "platform/desktop/CurlHttp.h"
 #include "save/StoreTest.h"
 #include "server/StandInServer.h"
 
@@ -11,17 +8,10 @@ using testing::MatchesRegex;
 
 class SaveTransferTest : public StoreTest {
  protected:
-  /// From now on requests really go to the server. An empty `caFile` trusts the system's authorities.
+  /// From now on requests really go to the server.
   void connect(const StandInServer& server, const std::string& caFile) {
     machine.settings.domain = server.domain();
-    machine.http().on("", [caFile](const platform::HttpRequest& request) {
-      platform::CurlHttp http(caFile);
-      const platform::Lifetime owner;
-      std::optional<platform::HttpReply> reply;
-      http.send(request, owner, [&](const platform::HttpReply& arrived) { reply = arrived; });
-      for (; !reply; std::this_thread::sleep_for(std::chrono::milliseconds(1))) http.poll();
-      return reply;
-    });
+    sendForReal(machine.http(), caFile);
   }
 
   void useFolder(const std::string& name) {
