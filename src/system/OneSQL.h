@@ -29,8 +29,11 @@ class OneSQL {
   bool backupEXE(bool force = false);
   std::optional<std::string> readBackup() const;
 
-  /// Keeps the bytes in the temporary file if they are a sound save that was sent under this key.
-  bool stageImport(const std::string& bytes, const std::string& savekey);
+  /// Whether a value may be kept under a key.
+  using ValueCheck = std::function<bool(const std::string& key, const SaveValue& value)>;
+  /// Puts a save of our own making into the temporary file, with the rows of the downloaded bytes, if those are a sound
+  /// save of ours that was sent under this key and whose every value passes.
+  bool stageImport(const std::string& bytes, const std::string& savekey, const ValueCheck& fits);
   void discardImport();
   /// Makes the temporary file the save, and stays closed. After a failure saving goes on as before.
   bool commitImport();
@@ -51,6 +54,12 @@ class OneSQL {
   bool reopen();
   bool hasTable(SqlConnection& connection) const;
   bool backupIsSound() const;
+  /// Whether the file may be loaded as a save.
+  bool isSoundSave(const std::string& path) const;
+  void createTable(SqlConnection& connection) const;
+  /// Throws on a database that does not open.
+  std::optional<std::string> ownCopy(const std::string& bytes, const std::string& savekey,
+                                     const ValueCheck& fits) const;
   bool restore();
   void offerBackup(OpenError error);
   void report(const SqlError& error);

@@ -146,7 +146,6 @@ class HostileTransferTest : public GameTest {
   void expectProgressOf(const std::string& mark, int rows) {
     EXPECT_EQ(main().so->data.get("mark").toText(), mark);
     EXPECT_EQ(cleared(), rows);
-    std::printf("OUTCOME mark=%s cleared=%d\n", main().so->data.get("mark").toText().c_str(), cleared());
     pro().setStageSelectNo(rows + 1);
     pro().setEndFlg("CLEAR1");
     pro()._loop();
@@ -200,7 +199,6 @@ TEST_F(HostileTransferTest, RefusesEveryHostileDownloadAndKeepsTheSave) {
   };
   for (const auto& [name, hostile] : cases) {
     SCOPED_TRACE(name);
-    std::printf("CASE %s\n", name);
     EXPECT_FALSE(importFrom(hostile));
     expectProgressOf("player", PLAYER_CLEARED);
   }
@@ -213,7 +211,6 @@ TEST_F(HostileTransferTest, StopsReadingAHugeReplyAsItArrives) {
   const std::string head = "res_stat=ok&savekey=" + SAVEKEY + "&rand_id=" + RAND_ID + "&jsonStr=";
   for (const bool announced : {true, false}) {
     SCOPED_TRACE(announced ? "with its length" : "in chunks");
-    std::printf("CASE huge %d\n", announced);
     const StandInServer::Flood flood{.head = head, .size = HUGE, .announced = announced};
     EXPECT_FALSE(importFrom({.flood = flood}));
     EXPECT_LT(*flood.sent, 8 * platform::HTTP_REPLY_MAX);
