@@ -145,4 +145,27 @@ TEST_F(SaveTransferTest, NoHostileReplyTouchesTheSaveOrStopsSaving) {
   EXPECT_TRUE(import());
 }
 
+TEST_F(SaveTransferTest, KeepsOnlyTheRowsOfADownloadInAFileOfItsOwn) {
+  const std::string good = uploadOfLevel(9);
+  overwrite(working(), good);
+  // What a file may carry besides the rows: its own settings, and old data on free pages.
+  for (const char* statement : {"PRAGMA user_version = 7", "PRAGMA application_id = 99", "PRAGMA page_size = 512",
+                                "VACUUM", "CREATE TABLE scratch (x)", "INSERT INTO scratch VALUES (zeroblob(50000))",
+                                "DROP TABLE scratch"}) {
+    sql(statement);
+  }
+  const std::string foreign = bytesOf(working());
+  wipe();
+  open();
+  serveTransfer(foreign);
+  EXPECT_TRUE(import());
+  EXPECT_NE(bytesOf(working()), foreign);
+  EXPECT_LT(fs::file_size(working()), foreign.size());
+  for (const char* setting : {"user_version", "application_id", "freelist_count"}) {
+    EXPECT_EQ(sql(std::string("PRAGMA ") + setting), SqlRows{{"0"}}) << setting;
+  }
+  open();
+  EXPECT_EQ(level(), 9);
+}
+
 }  // namespace
