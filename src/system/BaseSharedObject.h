@@ -26,10 +26,8 @@ class BaseSharedObject {
 
   SaveMap data;
   /// Asked of every value of an imported save: whether the game could have stored it under that key.
-  std::function<bool(const std::string& key, const SaveValue& value)> fitsTheGame = [](const std::string&,
-                                                                                       const SaveValue&) {
-    return true;
-  };
+  std::function<bool(const std::string& key, const SaveValue& value)> fitsTheGame =
+      [](const std::string&, const SaveValue&) { return true; };
   /// An imported save has replaced the file and waits for the restart; until then every flush is refused.
   bool torikomiSaikidou = false;
 };

@@ -225,8 +225,8 @@ std::optional<std::string> OneSQL::ownCopy(const std::string& bytes, const std::
   const std::string schema = "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name";
   if (foreign.execute(schema) != own.execute(schema)) return std::nullopt;
 
-  const SqlRows rows = foreign.execute("SELECT key, value, type, typeof(key) || typeof(value) || typeof(type) FROM " +
-                                       table);
+  const SqlRows rows =
+      foreign.execute("SELECT key, value, type, typeof(key) || typeof(value) || typeof(type) FROM " + table);
   bool sentUnderKey = false;
   own.execute("BEGIN");
   auto insert = own.prepare("INSERT INTO " + table + " (key,value,type) VALUES (?,?,?)");

@@ -41,8 +41,8 @@ TEST_F(MediationTest, AsksAgainOnlyForAnUnreadableUnitIdReply) {
   const struct {
     std::string reply;
     bool askedAgain, started;
-  } cases[] = {{"", false, false},       {"&chd=0", false, false},        {"max_re_ios=RV&max_in_and=", false, false},
-               {"<html>", true, false},  {"max_re_and=%zz", true, false}, {"&max_re_and=RV\n", false, true},
+  } cases[] = {{"", false, false},      {"&chd=0", false, false},        {"max_re_ios=RV&max_in_and=", false, false},
+               {"<html>", true, false}, {"max_re_and=%zz", true, false}, {"&max_re_and=RV\n", false, true},
                {oversized, true, false}};
   for (const auto& [reply, askedAgain, started] : cases) {
     SCOPED_TRACE(reply.substr(0, 20));

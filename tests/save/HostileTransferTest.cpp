@@ -98,7 +98,8 @@ class HostileTransferTest : public GameTest {
   std::string altered(const std::vector<std::string>& statements) {
     const std::string file = aside + "/altered.db";
     overwrite(file, sound);
-    for (const auto& statement : statements) SqlConnection(file, SqlConnection::Mode::ReadWriteCreate).execute(statement);
+    for (const auto& statement : statements)
+      SqlConnection(file, SqlConnection::Mode::ReadWriteCreate).execute(statement);
     return bytesOf(file);
   }
 
@@ -134,7 +135,8 @@ class HostileTransferTest : public GameTest {
     tap("haritukeBtn2");
     run("tap jusinBtn; wait 10");
     const bool imported = isShown("jusin2_in");
-    EXPECT_THAT(texts(imported ? "jusin2_in" : "jusin_in.ng_mc"), testing::HasSubstr(imported ? DONE_TEXT : REFUSED_TEXT));
+    EXPECT_THAT(texts(imported ? "jusin2_in" : "jusin_in.ng_mc"),
+                testing::HasSubstr(imported ? DONE_TEXT : REFUSED_TEXT));
 
     machine.settings.transfer = false;
     restart();
@@ -190,7 +192,8 @@ TEST_F(HostileTransferTest, RefusesEveryHostileDownloadAndKeepsTheSave) {
       {"a stage state out of range",
        {.alter = {"UPDATE etc_data_tamrick SET value = '" + lines(38, "9") + "' WHERE key = 'stageStatArr'"}}},
       {"a sticker too many",
-       {.alter = {"UPDATE etc_data_tamrick SET value = '" + lines(38, "\t100\t100\t100\t100\t100\t100\t100\t100\t100\t100\t100\t") +
+       {.alter = {"UPDATE etc_data_tamrick SET value = '" +
+                  lines(38, "\t100\t100\t100\t100\t100\t100\t100\t100\t100\t100\t100\t") +
                   "' WHERE key = 'stickerKaihoArr'"}}},
       {"a hint list that is no list", {.alter = {"UPDATE etc_data_tamrick SET type = 'P' WHERE key = 'hintKaihoArr'"}}},
       {"a bonus too many",

@@ -149,9 +149,9 @@ TEST_F(SaveTransferTest, KeepsOnlyTheRowsOfADownloadInAFileOfItsOwn) {
   const std::string good = uploadOfLevel(9);
   overwrite(working(), good);
   // What a file may carry besides the rows: its own settings, and old data on free pages.
-  for (const char* statement : {"PRAGMA user_version = 7", "PRAGMA application_id = 99", "PRAGMA page_size = 512",
-                                "VACUUM", "CREATE TABLE scratch (x)", "INSERT INTO scratch VALUES (zeroblob(50000))",
-                                "DROP TABLE scratch"}) {
+  for (const char* statement :
+       {"PRAGMA user_version = 7", "PRAGMA application_id = 99", "PRAGMA page_size = 512", "VACUUM",
+        "CREATE TABLE scratch (x)", "INSERT INTO scratch VALUES (zeroblob(50000))", "DROP TABLE scratch"}) {
     sql(statement);
   }
   const std::string foreign = bytesOf(working());

@@ -63,10 +63,9 @@ void sendFlood(const StandInServer::Flood& flood, httplib::Response& response) {
     return true;
   };
   if (flood.announced) {
-    response.set_content_provider(flood.size, "text/plain",
-                                  [piece](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                    return piece(offset, sink);
-                                  });
+    response.set_content_provider(
+        flood.size, "text/plain",
+        [piece](std::size_t offset, std::size_t, httplib::DataSink& sink) { return piece(offset, sink); });
   } else {
     response.set_chunked_content_provider("text/plain", piece);
   }
@@ -75,12 +74,12 @@ void sendFlood(const StandInServer::Flood& flood, httplib::Response& response) {
 /// Reads the body itself: the library refuses to read a form as large as a save.
 void onPost(httplib::SSLServer& server, const std::string& path,
             const std::function<void(const httplib::Request&, const std::string&, httplib::Response&)>& answer) {
-  server.Post(path, [answer](const httplib::Request& request, httplib::Response& response,
-                             const httplib::ContentReader& read) {
-    std::string body;
-    read([&](const char* data, std::size_t size) { return body.append(data, size), true; });
-    answer(request, body, response);
-  });
+  server.Post(
+      path, [answer](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+        std::string body;
+        read([&](const char* data, std::size_t size) { return body.append(data, size), true; });
+        answer(request, body, response);
+      });
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ SqlConnection SqlConnection::copyOf(const std::string& bytes) {
 
 std::string SqlConnection::bytes() {
   sqlite3_int64 size = 0;
-  const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> whole(
-      sqlite3_serialize(handle.get(), "main", &size, 0), sqlite3_free);
+  const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> whole(sqlite3_serialize(handle.get(), "main", &size, 0),
+                                                                      sqlite3_free);
   if (!whole) throw SqlError(SQLITE_NOMEM, "cannot serialize");
   return {whole.get(), whole.get() + size};
 }
