@@ -1,5 +1,6 @@
 #include "system/OneSQL.h"
 
+#include <glib.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -202,11 +203,15 @@ OneSQL::OpenError OneSQL::connect() {
   return error;
 }
 
+void OneSQL::createTable(SqlConnection& connection) const {
+  connection.execute("CREATE TABLE IF NOT EXISTS " + table +
+                     " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+}
+
 void OneSQL::prepareWriter(SqlConnection connection) {
   // A commit that has returned is also on the disk: the folder is synced once the journal is gone.
   connection.execute("PRAGMA synchronous = EXTRA");
-  connection.execute("CREATE TABLE IF NOT EXISTS " + table +
-                     " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+  createTable(connection);
   // A row that could not be loaded counts as absent, yet it is in the way of a plain insert.
   auto insert = connection.prepare("INSERT OR REPLACE INTO " + table + " (key,value,type) VALUES (:key,:value,:type)");
   auto update = connection.prepare("UPDATE " + table + " SET value = :value, type = :type WHERE key = :key");
@@ -290,7 +295,9 @@ std::optional<std::string> OneSQL::readBackup() const { return WholeFile::read(d
 
 SaveCheck::Verdict OneSQL::examine(const std::string& path) const { return SaveCheck::examine(path, table); }
 
-bool OneSQL::backupIsSound() const { return examine(dbFileBackup) == Verdict::Sound; }
+bool OneSQL::isSoundSave(const std::string& path) const { return examine(path) == Verdict::Sound; }
+
+bool OneSQL::backupIsSound() const { return isSoundSave(dbFileBackup); }
 
 bool OneSQL::restore() {
   _close();
@@ -299,16 +306,46 @@ bool OneSQL::restore() {
   return restored;
 }
 
-bool OneSQL::stageImport(const std::string& bytes, const std::string& savekey) {
-  const bool sound =
-      WholeFile::write(dbFileTmp, bytes) && passes([&] {
-        SqlConnection import(dbFileTmp, Mode::ReadOnly);
-        // In write-ahead mode a save is more than one file, and its backups would lack the newest.
-        return import.execute("PRAGMA journal_mode") != SqlRows{{"wal"}} && hasTable(import) &&
-               import.execute("SELECT value FROM " + table + " WHERE key = 'savekey'") == SqlRows{{savekey}};
-      });
+bool OneSQL::stageImport(const std::string& bytes, const std::string& savekey, const ValueCheck& fits) {
+  std::optional<std::string> own;
+  passes([&] { return own = ownCopy(bytes, savekey, fits), true; });
+  // Held to the same check as a save that is loaded.
+  const bool sound = own && WholeFile::write(dbFileTmp, *own) && isSoundSave(dbFileTmp);
   if (!sound) discardImport();
   return sound;
+}
+
+std::optional<std::string> OneSQL::ownCopy(const std::string& bytes, const std::string& savekey,
+                                           const ValueCheck& fits) const {
+  // Bytes 18 and 19 say how the file was written; in write-ahead mode a save would be more than one file.
+  constexpr std::size_t HEADER = 100;
+  if (bytes.size() < HEADER || bytes[18] != 1 || bytes[19] != 1) return std::nullopt;
+  SqlConnection foreign = SqlConnection::copyOf(bytes);
+  SqlConnection own = SqlConnection::inMemory();
+  createTable(own);
+  // Nothing but our table, as we make it: no other table, index, view or trigger, no other column or constraint.
+  const std::string schema = "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name";
+  if (foreign.execute(schema) != own.execute(schema)) return std::nullopt;
+
+  const SqlRows rows =
+      foreign.execute("SELECT key, value, type, typeof(key) || typeof(value) || typeof(type) FROM " + table);
+  bool sentUnderKey = false;
+  own.execute("BEGIN");
+  auto insert = own.prepare("INSERT INTO " + table + " (key,value,type) VALUES (?,?,?)");
+  for (const auto& row : rows) {
+    const std::string key = row[0].toText(), text = row[1].toText(), type = row[2].toText();
+    if (row[3] != "texttexttext" || !g_utf8_validate(key.data(), std::ssize(key), nullptr) ||
+        !g_utf8_validate(text.data(), std::ssize(text), nullptr)) {
+      return std::nullopt;
+    }
+    const auto value = SaveCodec::decode(text, type);
+    if (!value || !fits(key, *value)) return std::nullopt;
+    sentUnderKey = sentUnderKey || (key == "savekey" && text == savekey);
+    insert.run({key, text, type});
+  }
+  own.execute("COMMIT");
+  if (!sentUnderKey) return std::nullopt;
+  return own.bytes();
 }
 
 void OneSQL::discardImport() { WholeFile::remove(dbFileTmp); }

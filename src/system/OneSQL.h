@@ -33,8 +33,11 @@ class OneSQL {
   /// is refreshed from. It reads the save table of this store; see SaveCheck.
   SaveCheck::Verdict examine(const std::string& path) const;
 
-  /// Keeps the bytes in the temporary file if they are a sound save that was sent under this key.
-  bool stageImport(const std::string& bytes, const std::string& savekey);
+  /// Whether a value may be kept under a key.
+  using ValueCheck = std::function<bool(const std::string& key, const SaveValue& value)>;
+  /// Puts a save of our own making into the temporary file, with the rows of the downloaded bytes, if those are a sound
+  /// save of ours that was sent under this key and whose every value passes.
+  bool stageImport(const std::string& bytes, const std::string& savekey, const ValueCheck& fits);
   void discardImport();
   /// Makes the temporary file the save, and stays closed. After a failure saving goes on as before.
   bool commitImport();
@@ -62,6 +65,12 @@ class OneSQL {
   bool hasTable(SqlConnection& connection) const;
   bool backupIsSound() const;
   bool mayRefreshBackup() const;
+  /// Whether the file may be loaded as a save.
+  bool isSoundSave(const std::string& path) const;
+  void createTable(SqlConnection& connection) const;
+  /// Throws on a database that does not open.
+  std::optional<std::string> ownCopy(const std::string& bytes, const std::string& savekey,
+                                     const ValueCheck& fits) const;
   bool restore();
   void offerBackup(OpenError error);
   void report(const SqlError& error);

@@ -47,11 +47,22 @@ class SqlConnection {
 
   /// SQLite itself opens any file; this also has it pass the integrity check.
   SqlConnection(const std::string& path, Mode mode);
+  /// An empty database that lives only in memory.
+  static SqlConnection inMemory();
+  /// A read-only database in memory made from a file's bytes, under the same checks as a file.
+  static SqlConnection copyOf(const std::string& bytes);
+  /// The whole database, as its file would hold it.
+  std::string bytes();
+
   Statement prepare(const std::string& sql);
   SqlRows execute(const std::string& sql, const std::vector<SaveValue>& parameters = {}) {
     return prepare(sql).run(parameters);
   }
 
  private:
+  SqlConnection();
+  void open(const std::string& path, int flags);
+  void verify();
+
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;
 };
