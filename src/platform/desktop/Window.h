@@ -53,6 +53,8 @@ class Window {
   Window(const Window&) = delete;
   ~Window();
 
+  /// From a PNG file. If it cannot be read, the window keeps the one that the desktop gives it.
+  void setIcon(const std::string& pngFile);
   /// The size that the picture has now, in device pixels.
   PixelSize pictureSize() const;
   /// Shows opaque 32-bit ARGB pixels, of which only those in `changed` differ from the last picture presented at this
