@@ -68,8 +68,7 @@ int main(int argc, char** argv) {
     // The save folder first, so that a game that cannot start says so before its window opens.
     platform::DesktopPlatform desktop(
         settings, saveFolder.empty() ? platform::DesktopPlatform::defaultStorageFolder() : saveFolder, wholeLog);
-    platform::Window window("タムリック", platform::DeviceFacts::desktop().window);
-    window.setIcon(desktop.paths.data + "/tamrick.png");
+    platform::Window window("タムリック", platform::DeviceFacts::desktop().window, desktop.paths.data + "/tamrick.png");
     Host(window, desktop).run();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

@@ -41,10 +41,15 @@ options)
 log)
   # A start and a close say nothing; with --log they tell everything. Without a sound device, one line says so.
   SDL_AUDIODRIVER=dummy start quiet
+  sleep 2
   stop quiet
   [ -z "$said" ] || fail "a plain start said: $said"
 
   SDL_AUDIODRIVER=dummy start whole --log
+  for _ in $(seq 300); do
+    grep -q "appStartCallback" "$work/whole" && break
+    sleep 0.1
+  done
   stop whole
   for line in "[Main] appStartCallback() @ アプリ起動。" "[Main] exitCallback() @ アプリ終了。" "[AppLovinMax] <WARNING> hideBanner() @ 利用不可"; do
     grep -qF "$line" <<<"$said" || fail "--log left out $line"

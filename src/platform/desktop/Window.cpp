@@ -71,11 +71,14 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_Quit(); }
 
-Window::Window(const std::string& title, PixelSize design) : design(design) {
+Window::Window(const std::string& title, PixelSize design, const std::string& iconFile) : design(design) {
   const auto size = openingSize(design);
+  // Shown once it has its icon, so that the desktop never puts up its own in between.
   window = own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                SDL_DestroyWindow);
+  setIcon(iconFile);
+  SDL_ShowWindow(window.get());
   renderer = own(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer);
   const auto smallest = scaled(design, SMALLEST_SCALE);
   SDL_SetWindowMinimumSize(window.get(), smallest.width, smallest.height);

@@ -48,13 +48,12 @@ struct PixelRect {
 /// button and the first finger are its pointer.
 class Window {
  public:
-  /// Throws if there is no display.
-  Window(const std::string& title, PixelSize design);
+  /// Throws if there is no display. The icon is a PNG file; if it cannot be read, the window has the one that the
+  /// desktop gives it.
+  Window(const std::string& title, PixelSize design, const std::string& iconFile);
   Window(const Window&) = delete;
   ~Window();
 
-  /// From a PNG file. If it cannot be read, the window keeps the one that the desktop gives it.
-  void setIcon(const std::string& pngFile);
   /// The size that the picture has now, in device pixels.
   PixelSize pictureSize() const;
   /// Shows opaque 32-bit ARGB pixels, of which only those in `changed` differ from the last picture presented at this
@@ -76,6 +75,7 @@ class Window {
     PixelSize size;
   };
 
+  void setIcon(const std::string& pngFile);
   Placement placement() const;
   WindowEvent pointerEvent(WindowEvent::Kind kind, int x, int y, unsigned mouse) const;
   std::optional<WindowEvent> translate(const SDL_Event& event) const;
