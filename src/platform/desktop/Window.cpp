@@ -1,6 +1,7 @@
 #include "platform/desktop/Window.h"
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -70,11 +71,14 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_Quit(); }
 
-Window::Window(const std::string& title, PixelSize design) : design(design) {
+Window::Window(const std::string& title, PixelSize design, const std::string& iconFile) : design(design) {
   const auto size = openingSize(design);
+  // Shown once it has its icon, so that the desktop never puts up its own in between.
   window = own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                SDL_DestroyWindow);
+  setIcon(iconFile);
+  SDL_ShowWindow(window.get());
   renderer = own(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer);
   const auto smallest = scaled(design, SMALLEST_SCALE);
   SDL_SetWindowMinimumSize(window.get(), smallest.width, smallest.height);
@@ -82,6 +86,30 @@ Window::Window(const std::string& title, PixelSize design) : design(design) {
 }
 
 Window::~Window() = default;
+
+void Window::setIcon(const std::string& pngFile) {
+  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
+      cairo_image_surface_create_from_png(pngFile.c_str()), cairo_surface_destroy);
+  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return;
+  const int width = cairo_image_surface_get_width(image.get()), height = cairo_image_surface_get_height(image.get());
+  const int stride = cairo_image_surface_get_stride(image.get());
+  const unsigned char* rows = cairo_image_surface_get_data(image.get());
+  // Cairo's pixels are multiplied by their opacity; SDL's are not.
+  std::vector<Uint32> pixels;
+  pixels.reserve(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(rows + static_cast<ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const Uint32 pixel = row[x], alpha = pixel >> 24;
+      const auto channel = [&](int shift) { return alpha ? (((pixel >> shift) & 0xff) * 255 + alpha / 2) / alpha : 0; };
+      pixels.push_back(alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0));
+    }
+  }
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888),
+      SDL_FreeSurface);
+  if (icon) SDL_SetWindowIcon(window.get(), icon.get());
+}
 
 Window::Placement Window::placement() const {
   int width = 0, height = 0;

@@ -48,8 +48,9 @@ struct PixelRect {
 /// button and the first finger are its pointer.
 class Window {
  public:
-  /// Throws if there is no display.
-  Window(const std::string& title, PixelSize design);
+  /// Throws if there is no display. The icon is a PNG file; if it cannot be read, the window has the one that the
+  /// desktop gives it.
+  Window(const std::string& title, PixelSize design, const std::string& iconFile);
   Window(const Window&) = delete;
   ~Window();
 
@@ -74,6 +75,7 @@ class Window {
     PixelSize size;
   };
 
+  void setIcon(const std::string& pngFile);
   Placement placement() const;
   WindowEvent pointerEvent(WindowEvent::Kind kind, int x, int y, unsigned mouse) const;
   std::optional<WindowEvent> translate(const SDL_Event& event) const;
