@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "Main.h"
 #include "Tables.h"
 #include "game/ProbeTest.h"
@@ -93,4 +95,29 @@ TEST_F(ResultPopTest, StoreReviewModeKeepsTheButtonsClearOfThePicture) {
     EXPECT_FALSE(isShown("_adwakuMC"));
     EXPECT_FALSE(find("_stageBtn")->hitTestObject(*find("ResultPop._shMC"))) << ending;
   }
+}
+
+TEST_F(ResultPopTest, TheAdvertisementsFrameIsBareInsideWhileTheScreenSlidesIn) {
+  startProbe("KASA");
+  probe().endTag = "CLEAR1";
+  frames(main().fps + 12);
+  ASSERT_FALSE(main().adManager->isShownRectan());
+  runtime::DisplayObject& frame = *find("StageClear._adwakuMC");
+  const runtime::Rect inside = frame.stageBounds().grown(-14);
+  const runtime::Pixels with = picture();
+  frame.hide();
+  const runtime::Pixels without = picture();
+  const auto differ = [](unsigned a, unsigned b) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 2) return true;
+    }
+    return false;
+  };
+  int drawn = 0;
+  for (int y = static_cast<int>(inside.y); y < inside.y + inside.height; ++y) {
+    for (int x = static_cast<int>(inside.x); x < inside.x + inside.width; ++x) {
+      drawn += differ(with.argb(x, y), without.argb(x, y));
+    }
+  }
+  EXPECT_EQ(drawn, 0) << "of " << inside.width * inside.height << " pixels";
 }

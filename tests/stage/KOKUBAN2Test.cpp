@@ -38,7 +38,8 @@ TEST_F(KOKUBAN2Test, AMenuOpenedAsHeStepsInLeavesHimInFrontOfTheDoor) {
 
 TEST_F(KOKUBAN2Test, TheCleanerRunsOnUnderTheMenu) {
   startInStage("KOKUBAN2");
-  run("tap _kesTobiraHitAreaMC; tap _doorHitAreaMC; idle; drag 1 _cleanerSwipeHitAreaMC; wait 4; tap _menuBtn; wait 12");
+  run("tap _kesTobiraHitAreaMC; tap _doorHitAreaMC; idle; drag 1 _cleanerSwipeHitAreaMC; wait 4; tap _menuBtn; wait "
+      "12");
   auto& cleaner = dynamic_cast<runtime::Clip&>(*find("_cleanerMC"));
   const int frame = cleaner.currentFrame();
   ASSERT_GT(frame, 1) << "it was cleaning when the menu opened";
