@@ -1,9 +1,8 @@
-#include <cstdlib>
-
 #include "Main.h"
 #include "Tables.h"
 #include "game/ProbeTest.h"
 #include "lib/Pro.h"
+#include "support/Pictures.h"
 #include "system/Ad/AdManager.h"
 #include "system/SceneController.h"
 
@@ -107,17 +106,5 @@ TEST_F(ResultPopTest, TheAdvertisementsFrameIsBareInsideWhileTheScreenSlidesIn) 
   const runtime::Pixels with = picture();
   frame.hide();
   const runtime::Pixels without = picture();
-  const auto differ = [](unsigned a, unsigned b) {
-    for (int shift = 0; shift < 32; shift += 8) {
-      if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 2) return true;
-    }
-    return false;
-  };
-  int drawn = 0;
-  for (int y = static_cast<int>(inside.y); y < inside.y + inside.height; ++y) {
-    for (int x = static_cast<int>(inside.x); x < inside.x + inside.width; ++x) {
-      drawn += differ(with.argb(x, y), without.argb(x, y));
-    }
-  }
-  EXPECT_EQ(drawn, 0) << "of " << inside.width * inside.height << " pixels";
+  EXPECT_TRUE(changedArea(with, without, inside).empty());
 }
