@@ -143,28 +143,28 @@ void OneSQL::_open() {
 /// may hold more, so giving that up is the player's choice. Without a sound backup, what cannot be read is set aside
 /// and the game starts afresh.
 OneSQL::Start OneSQL::chooseStart() {
+  // Examining a file plays back a journal left beside it, which dates the file anew.
+  const auto savedAt = WholeFile::modificationTime(dbFile), keptAt = WholeFile::modificationTime(dbFileBackup);
   const Verdict saved = examine(dbFile), kept = examine(dbFileBackup);
   if (saved != Verdict::Sound || (kept != Verdict::Sound && kept != Verdict::Missing)) {
     log(std::string("_open() @ セーブデータ: ") + SaveCheck::describe(saved) +
         "、バックアップ: " + SaveCheck::describe(kept));
   }
   // A backup that cannot be read is of no use, and would be in the way of the next one.
-  if ((kept == Verdict::NotAFile || (kept == Verdict::Damaged && saved != Verdict::Sound)) && !setAside(dbFileBackup)) {
-    throw SqlError(SQLITE_IOERR, "cannot set the backup aside", errno);
-  }
+  const bool keptSetAside = kept == Verdict::NotAFile || (kept == Verdict::Damaged && saved != Verdict::Sound);
+  if (keptSetAside && !setAside(dbFileBackup)) throw SqlError(SQLITE_IOERR, "cannot set the backup aside", errno);
   const bool backup = kept == Verdict::Sound;
+  // The progress that the backup held is gone from the game then, and the player is told where it lies.
+  const Start anew = keptSetAside ? Start::Afresh : Start::Open;
   switch (saved) {
     case Verdict::Sound:
       return Start::Open;
     case Verdict::Missing:
-      return backup ? Start::Restore : Start::Open;
+      return backup ? Start::Restore : anew;
     case Verdict::Empty:
     case Verdict::Damaged:
-      if (backup) {
-        return WholeFile::modificationTime(dbFile) <= WholeFile::modificationTime(dbFileBackup) ? Start::Restore
-                                                                                                : Start::Offer;
-      }
-      if (saved == Verdict::Empty) return Start::Open;
+      if (backup) return savedAt <= keptAt ? Start::Restore : Start::Offer;
+      if (saved == Verdict::Empty) return anew;
       break;
     case Verdict::NotAFile:
       break;
