@@ -205,13 +205,34 @@ OneSQL::OpenError OneSQL::connect() {
 void OneSQL::prepareWriter(SqlConnection connection) {
   // A commit that has returned is also on the disk: the folder is synced once the journal is gone.
   connection.execute("PRAGMA synchronous = EXTRA");
-  connection.execute("CREATE TABLE IF NOT EXISTS " + table +
-                     " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+  const std::string columns = " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))";
+  connection.execute("CREATE TABLE IF NOT EXISTS " + table + columns);
+  keepOwnTable(connection, columns);
   // A row that could not be loaded counts as absent, yet it is in the way of a plain insert.
   auto insert = connection.prepare("INSERT OR REPLACE INTO " + table + " (key,value,type) VALUES (:key,:value,:type)");
   auto update = connection.prepare("UPDATE " + table + " SET value = :value, type = :type WHERE key = :key");
   auto remove = connection.prepare("DELETE FROM " + table + " WHERE key = :key");
   writer.emplace(Writer{std::move(connection), std::move(insert), std::move(update), std::move(remove)});
+}
+
+/// A table declared otherwise, with a check or a column of its own, could refuse every write from now on; its rows move
+/// into one declared as ours, in one transaction. Triggers, indexes and views on it go with it.
+void OneSQL::keepOwnTable(SqlConnection& connection, const std::string& columns) const {
+  const SqlRows declared = connection.execute("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {table});
+  if (declared == SqlRows{{"CREATE TABLE " + table + columns}}) return;
+  logError("keepOwnTable() @ " + table + " の定義が違うため、作り直します。");
+  const std::string kept = table + "_kept";
+  // Only the two tables are touched, whatever else names them.
+  connection.execute("PRAGMA legacy_alter_table = ON");
+  connection.execute("BEGIN");
+  connection.execute("DROP TABLE IF EXISTS " + kept);
+  connection.execute("CREATE TABLE " + kept + columns);
+  connection.execute("INSERT OR REPLACE INTO " + kept + " (key, value, type) SELECT key, value, type FROM " + table +
+                     " WHERE key IS NOT NULL");
+  connection.execute("DROP TABLE " + table);
+  connection.execute("ALTER TABLE " + kept + " RENAME TO " + table);
+  connection.execute("COMMIT");
+  connection.execute("PRAGMA legacy_alter_table = OFF");
 }
 
 /// Opens the save anew, which also proves that the file on the disk is still sound.

@@ -252,6 +252,45 @@ TEST_F(SaveFaultTest, WhatNeitherFileCanBeReadFromIsSetAsideOnceAndANewGameBegin
   }
 }
 
+TEST_F(SaveFaultTest, ASaveWithObjectsWrittenIntoItByHandRunsNoneOfThemAndKeepsSaving) {
+  using Statements = std::vector<std::string>;
+  // The same table made again with something more.
+  const auto remade = [](const std::string& columns, const std::string& extra = "") {
+    return Statements{"ALTER TABLE etc_data_tamrick RENAME TO old",
+                      "CREATE TABLE etc_data_tamrick (" + columns + ", PRIMARY KEY (key))",
+                      "INSERT INTO etc_data_tamrick SELECT *" + extra + " FROM old", "DROP TABLE old"};
+  };
+  const std::pair<const char*, Statements> cases[] = {
+      {"a trigger on update",
+       {"CREATE TRIGGER wipe AFTER UPDATE ON etc_data_tamrick BEGIN DELETE FROM etc_data_tamrick; END"}},
+      {"a trigger on insert",
+       {"CREATE TRIGGER refuse BEFORE INSERT ON etc_data_tamrick BEGIN SELECT RAISE(ABORT, 'no'); END"}},
+      {"a table, an index and a view",
+       {"CREATE TABLE other (x)", "CREATE INDEX byValue ON etc_data_tamrick (value, type)",
+        "CREATE VIEW seen AS SELECT * FROM etc_data_tamrick"}},
+      {"a check", remade("key TEXT NOT NULL, value TEXT CHECK (value NOT LIKE '3%'), type TEXT")},
+      {"a column that may not be empty", remade("key TEXT NOT NULL, value TEXT, type TEXT, extra TEXT NOT NULL", ", ''")},
+  };
+  for (const auto& [name, statements] : cases) {
+    SCOPED_TRACE(name);
+    startAtLevel2();
+    so.reset();
+    {
+      SqlConnection save(working(), SqlConnection::Mode::ReadWriteCreate);
+      for (const auto& statement : statements) save.execute(statement);
+    }
+    open();
+    EXPECT_EQ(level(), 2);
+    so->data.set("d", "new");
+    EXPECT_TRUE(saveLevel(3));
+    EXPECT_EQ(panel(), "");
+    open();
+    EXPECT_EQ(panel(), "");
+    EXPECT_EQ(level(), 3);
+    EXPECT_EQ(so->data.get("d"), "new");
+  }
+}
+
 TEST_F(SaveFaultTest, TheBackupIsRefreshedOnlyFromASaveWhoseProgressReadsBack) {
   const char* undecodable[] = {"NULL, 'A'", "'1\n', 'Q'", "CAST(x'350aff0a' AS TEXT), 'A'"};
   for (const char* row : undecodable) {
