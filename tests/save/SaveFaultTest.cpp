@@ -3,6 +3,7 @@
 
 #include "save/FailingDisk.h"
 #include "save/StoreTest.h"
+#include "system/SaveData/Migration.h"
 
 namespace {
 
@@ -97,6 +98,32 @@ TEST_F(SaveFaultTest, KilledInFlushOrBackup) {
                    EXPECT_THAT(saved, AnyOf(finished ? 3 : 2, 3));
                    EXPECT_THAT(backupLevel(), AnyOf(finished ? 3 : 1, saved));
                  });
+}
+
+TEST_F(SaveFaultTest, KilledInTheMigrationOfAnOlderSave) {
+  const auto migrate = [&] { Migration::migrate(so->data), so->flush(), so->backupEXE(); };
+  const SqlRows migrated{{"System.KVUserId", "me"}, {"System.LastLaunch", "8"}, {"System.NoAds", "true"}};
+  killEverywhere(
+      [&] {
+        wipe();
+        open();
+        sql("INSERT INTO etc_data_tamrick VALUES ('lastAppData', '8', 'P'), ('noad', '1', 'P'),"
+            "('system_kv_user_id', 'me', 'P')");
+        // Which also backs it up.
+        open();
+      },
+      [&] { open(), migrate(); },
+      [&](bool) {
+        // The backup may be a step behind, in either format; restored, it comes to the same.
+        for (const bool restored : {false, true}) {
+          SCOPED_TRACE(restored ? "from the backup" : "from the save");
+          if (restored) backupLevel();
+          migrate();
+          EXPECT_EQ(sql("SELECT key, value FROM etc_data_tamrick WHERE key IN ('lastAppData', 'noad', "
+                        "'system_kv_user_id', 'System.LastLaunch', 'System.NoAds', 'System.KVUserId') ORDER BY key"),
+                    migrated);
+        }
+      });
 }
 
 TEST_F(SaveFaultTest, KilledInImport) {
