@@ -103,10 +103,10 @@ OneSQL::OneSQL(const std::string& appPrefix)
 
 /// What a process that was stopped in the middle of a copy or an import leaves.
 void OneSQL::clearLeftovers() {
-  for (const auto& path : {dbFile + ".new", dbFileBackup + ".new", dbFileTmp + ".new"}) {
-    if (WholeFile::exists(path)) WholeFile::remove(path);
+  // Whatever lies there, a link too.
+  for (const auto& path : {dbFile + ".new", dbFileBackup + ".new", dbFileTmp + ".new", dbFileTmp}) {
+    WholeFile::remove(path);
   }
-  if (WholeFile::exists(dbFileTmp)) WholeFile::remove(dbFileTmp);
 }
 
 bool OneSQL::writable() const {

@@ -279,6 +279,21 @@ TEST_F(SaveFaultTest, WhatNeitherFileCanBeReadFromIsSetAsideOnceAndANewGameBegin
   }
 }
 
+TEST_F(SaveFaultTest, SavesSetAsideWithinOneSecondKeepNamesOfTheirOwn) {
+  wipe();
+  const std::string stem = (storage() / "tamrickDB_unreadable_20250401-120000").string();
+  for (const std::string& damage : {"first", "second", "third"}) {
+    so.reset();
+    fs::remove(backup());
+    overwrite(working(), damage);
+    open();
+    EXPECT_THAT(panel(), HasSubstr("はじめから"));
+  }
+  EXPECT_EQ(bytesOf(stem + ".db"), "first");
+  EXPECT_EQ(bytesOf(stem + "-2.db"), "second");
+  EXPECT_EQ(bytesOf(stem + "-3.db"), "third");
+}
+
 TEST_F(SaveFaultTest, ASaveWithObjectsWrittenIntoItByHandRunsNoneOfThemAndKeepsSaving) {
   using Statements = std::vector<std::string>;
   // The same table made again with something more.
@@ -358,6 +373,20 @@ TEST_F(SaveFaultTest, LeftoversOfAStoppedCopyOrImportAreClearedAtStart) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(storage())) names.push_back(entry.path().filename());
   EXPECT_THAT(names, testing::UnorderedElementsAre("tamrickDB.db", "tamrickDB_BACKUP.db"));
+}
+
+TEST_F(SaveFaultTest, ALinkLeftInTheNameOfACopyLeadsNoWriteOutOfTheFolder) {
+  const fs::path elsewhere = storage().string() + "-elsewhere";
+  startAtLevel2();
+  so.reset();
+  fs::create_symlink(elsewhere, backup().string() + ".new");
+  open();
+  EXPECT_TRUE(saveLevel(3));
+  EXPECT_TRUE(so->backupEXE());
+  EXPECT_FALSE(fs::exists(elsewhere));
+  fs::remove(elsewhere);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(backup())));
+  EXPECT_EQ(backupLevel(), 3);
 }
 
 TEST_F(SaveFaultTest, AReadOnlyFolderOrFileIsSaidAtStartAndNotTakenForAFullDisk) {
