@@ -218,7 +218,8 @@ void OneSQL::prepareWriter(SqlConnection connection) {
 /// A table declared otherwise, with a check or a column of its own, could refuse every write from now on; its rows move
 /// into one declared as ours, in one transaction. Triggers, indexes and views on it go with it.
 void OneSQL::keepOwnTable(SqlConnection& connection, const std::string& columns) const {
-  const SqlRows declared = connection.execute("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {table});
+  const SqlRows declared =
+      connection.execute("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {table});
   if (declared == SqlRows{{"CREATE TABLE " + table + columns}}) return;
   logError("keepOwnTable() @ " + table + " の定義が違うため、作り直します。");
   const std::string kept = table + "_kept";

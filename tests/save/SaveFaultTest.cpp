@@ -311,7 +311,8 @@ TEST_F(SaveFaultTest, ASaveWithObjectsWrittenIntoItByHandRunsNoneOfThemAndKeepsS
        {"CREATE TABLE other (x)", "CREATE INDEX byValue ON etc_data_tamrick (value, type)",
         "CREATE VIEW seen AS SELECT * FROM etc_data_tamrick"}},
       {"a check", remade("key TEXT NOT NULL, value TEXT CHECK (value NOT LIKE '3%'), type TEXT")},
-      {"a column that may not be empty", remade("key TEXT NOT NULL, value TEXT, type TEXT, extra TEXT NOT NULL", ", ''")},
+      {"a column that may not be empty",
+       remade("key TEXT NOT NULL, value TEXT, type TEXT, extra TEXT NOT NULL", ", ''")},
   };
   for (const auto& [name, statements] : cases) {
     SCOPED_TRACE(name);
