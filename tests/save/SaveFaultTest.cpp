@@ -282,7 +282,7 @@ TEST_F(SaveFaultTest, WhatNeitherFileCanBeReadFromIsSetAsideOnceAndANewGameBegin
 TEST_F(SaveFaultTest, SavesSetAsideWithinOneSecondKeepNamesOfTheirOwn) {
   wipe();
   const std::string stem = (storage() / "tamrickDB_unreadable_20250401-120000").string();
-  for (const std::string& damage : {"first", "second", "third"}) {
+  for (const char* damage : {"first", "second", "third"}) {
     so.reset();
     fs::remove(backup());
     overwrite(working(), damage);
