@@ -22,6 +22,8 @@ using Verdict = SaveCheck::Verdict;
 namespace {
 
 constexpr long long FREE_SPACE_MIN = 50'000'000;
+/// How the save table is declared; a table declared otherwise is not ours.
+constexpr const char* SAVE_COLUMNS = " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))";
 
 const std::string RESTART_STEPS =
     "下記の手順を実施して下さい。\n"
@@ -104,10 +106,10 @@ OneSQL::OneSQL(const std::string& appPrefix)
 
 /// What a process that was stopped in the middle of a copy or an import leaves.
 void OneSQL::clearLeftovers() {
-  for (const auto& path : {dbFile + ".new", dbFileBackup + ".new", dbFileTmp + ".new"}) {
-    if (WholeFile::exists(path)) WholeFile::remove(path);
+  // Whatever lies there, a link too.
+  for (const auto& path : {dbFile + ".new", dbFileBackup + ".new", dbFileTmp + ".new", dbFileTmp}) {
+    WholeFile::remove(path);
   }
-  if (WholeFile::exists(dbFileTmp)) WholeFile::remove(dbFileTmp);
 }
 
 bool OneSQL::writable() const {
@@ -144,28 +146,28 @@ void OneSQL::_open() {
 /// may hold more, so giving that up is the player's choice. Without a sound backup, what cannot be read is set aside
 /// and the game starts afresh.
 OneSQL::Start OneSQL::chooseStart() {
+  // Examining a file plays back a journal left beside it, which dates the file anew.
+  const auto savedAt = WholeFile::modificationTime(dbFile), keptAt = WholeFile::modificationTime(dbFileBackup);
   const Verdict saved = examine(dbFile), kept = examine(dbFileBackup);
   if (saved != Verdict::Sound || (kept != Verdict::Sound && kept != Verdict::Missing)) {
     log(std::string("_open() @ セーブデータ: ") + SaveCheck::describe(saved) +
         "、バックアップ: " + SaveCheck::describe(kept));
   }
   // A backup that cannot be read is of no use, and would be in the way of the next one.
-  if ((kept == Verdict::NotAFile || (kept == Verdict::Damaged && saved != Verdict::Sound)) && !setAside(dbFileBackup)) {
-    throw SqlError(SQLITE_IOERR, "cannot set the backup aside", errno);
-  }
+  const bool keptSetAside = kept == Verdict::NotAFile || (kept == Verdict::Damaged && saved != Verdict::Sound);
+  if (keptSetAside && !setAside(dbFileBackup)) throw SqlError(SQLITE_IOERR, "cannot set the backup aside", errno);
   const bool backup = kept == Verdict::Sound;
+  // The progress that the backup held is gone from the game then, and the player is told where it lies.
+  const Start anew = keptSetAside ? Start::Afresh : Start::Open;
   switch (saved) {
     case Verdict::Sound:
       return Start::Open;
     case Verdict::Missing:
-      return backup ? Start::Restore : Start::Open;
+      return backup ? Start::Restore : anew;
     case Verdict::Empty:
     case Verdict::Damaged:
-      if (backup) {
-        return WholeFile::modificationTime(dbFile) <= WholeFile::modificationTime(dbFileBackup) ? Start::Restore
-                                                                                                : Start::Offer;
-      }
-      if (saved == Verdict::Empty) return Start::Open;
+      if (backup) return savedAt <= keptAt ? Start::Restore : Start::Offer;
+      if (saved == Verdict::Empty) return anew;
       break;
     case Verdict::NotAFile:
       break;
@@ -204,19 +206,40 @@ OneSQL::OpenError OneSQL::connect() {
 }
 
 void OneSQL::createTable(SqlConnection& connection) const {
-  connection.execute("CREATE TABLE IF NOT EXISTS " + table +
-                     " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+  connection.execute("CREATE TABLE IF NOT EXISTS " + table + SAVE_COLUMNS);
 }
 
 void OneSQL::prepareWriter(SqlConnection connection) {
   // A commit that has returned is also on the disk: the folder is synced once the journal is gone.
   connection.execute("PRAGMA synchronous = EXTRA");
   createTable(connection);
+  keepOwnTable(connection, SAVE_COLUMNS);
   // A row that could not be loaded counts as absent, yet it is in the way of a plain insert.
   auto insert = connection.prepare("INSERT OR REPLACE INTO " + table + " (key,value,type) VALUES (:key,:value,:type)");
   auto update = connection.prepare("UPDATE " + table + " SET value = :value, type = :type WHERE key = :key");
   auto remove = connection.prepare("DELETE FROM " + table + " WHERE key = :key");
   writer.emplace(Writer{std::move(connection), std::move(insert), std::move(update), std::move(remove)});
+}
+
+/// A table declared otherwise, with a check or a column of its own, could refuse every write from now on; its rows move
+/// into one declared as ours, in one transaction. Triggers, indexes and views on it go with it.
+void OneSQL::keepOwnTable(SqlConnection& connection, const std::string& columns) const {
+  const SqlRows declared =
+      connection.execute("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {table});
+  if (declared == SqlRows{{"CREATE TABLE " + table + columns}}) return;
+  logError("keepOwnTable() @ " + table + " の定義が違うため、作り直します。");
+  const std::string kept = table + "_kept";
+  // Only the two tables are touched, whatever else names them.
+  connection.execute("PRAGMA legacy_alter_table = ON");
+  connection.execute("BEGIN");
+  connection.execute("DROP TABLE IF EXISTS " + kept);
+  connection.execute("CREATE TABLE " + kept + columns);
+  connection.execute("INSERT OR REPLACE INTO " + kept + " (key, value, type) SELECT key, value, type FROM " + table +
+                     " WHERE key IS NOT NULL");
+  connection.execute("DROP TABLE " + table);
+  connection.execute("ALTER TABLE " + kept + " RENAME TO " + table);
+  connection.execute("COMMIT");
+  connection.execute("PRAGMA legacy_alter_table = OFF");
 }
 
 /// Opens the save anew, which also proves that the file on the disk is still sound.

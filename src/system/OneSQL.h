@@ -61,6 +61,7 @@ class OneSQL {
   void _close();
   OpenError connect();
   void prepareWriter(SqlConnection connection);
+  void keepOwnTable(SqlConnection& connection, const std::string& columns) const;
   bool reopen();
   bool hasTable(SqlConnection& connection) const;
   bool backupIsSound() const;

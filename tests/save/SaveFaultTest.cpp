@@ -3,6 +3,7 @@
 
 #include "save/FailingDisk.h"
 #include "save/StoreTest.h"
+#include "system/SaveData/Migration.h"
 
 namespace {
 
@@ -97,6 +98,32 @@ TEST_F(SaveFaultTest, KilledInFlushOrBackup) {
                    EXPECT_THAT(saved, AnyOf(finished ? 3 : 2, 3));
                    EXPECT_THAT(backupLevel(), AnyOf(finished ? 3 : 1, saved));
                  });
+}
+
+TEST_F(SaveFaultTest, KilledInTheMigrationOfAnOlderSave) {
+  const auto migrate = [&] { Migration::migrate(so->data), so->flush(), so->backupEXE(); };
+  const SqlRows migrated{{"System.KVUserId", "me"}, {"System.LastLaunch", "8"}, {"System.NoAds", "true"}};
+  killEverywhere(
+      [&] {
+        wipe();
+        open();
+        sql("INSERT INTO etc_data_tamrick VALUES ('lastAppData', '8', 'P'), ('noad', '1', 'P'),"
+            "('system_kv_user_id', 'me', 'P')");
+        // Which also backs it up.
+        open();
+      },
+      [&] { open(), migrate(); },
+      [&](bool) {
+        // The backup may be a step behind, in either format; restored, it comes to the same.
+        for (const bool restored : {false, true}) {
+          SCOPED_TRACE(restored ? "from the backup" : "from the save");
+          if (restored) backupLevel();
+          migrate();
+          EXPECT_EQ(sql("SELECT key, value FROM etc_data_tamrick WHERE key IN ('lastAppData', 'noad', "
+                        "'system_kv_user_id', 'System.LastLaunch', 'System.NoAds', 'System.KVUserId') ORDER BY key"),
+                    migrated);
+        }
+      });
 }
 
 TEST_F(SaveFaultTest, KilledInImport) {
@@ -252,6 +279,61 @@ TEST_F(SaveFaultTest, WhatNeitherFileCanBeReadFromIsSetAsideOnceAndANewGameBegin
   }
 }
 
+TEST_F(SaveFaultTest, SavesSetAsideWithinOneSecondKeepNamesOfTheirOwn) {
+  wipe();
+  const std::string stem = (storage() / "tamrickDB_unreadable_20250401-120000").string();
+  for (const char* damage : {"first", "second", "third"}) {
+    so.reset();
+    fs::remove(backup());
+    overwrite(working(), damage);
+    open();
+    EXPECT_THAT(panel(), HasSubstr("はじめから"));
+  }
+  EXPECT_EQ(bytesOf(stem + ".db"), "first");
+  EXPECT_EQ(bytesOf(stem + "-2.db"), "second");
+  EXPECT_EQ(bytesOf(stem + "-3.db"), "third");
+}
+
+TEST_F(SaveFaultTest, ASaveWithObjectsWrittenIntoItByHandRunsNoneOfThemAndKeepsSaving) {
+  using Statements = std::vector<std::string>;
+  // The same table made again with something more.
+  const auto remade = [](const std::string& columns, const std::string& extra = "") {
+    return Statements{"ALTER TABLE etc_data_tamrick RENAME TO old",
+                      "CREATE TABLE etc_data_tamrick (" + columns + ", PRIMARY KEY (key))",
+                      "INSERT INTO etc_data_tamrick SELECT *" + extra + " FROM old", "DROP TABLE old"};
+  };
+  const std::pair<const char*, Statements> cases[] = {
+      {"a trigger on update",
+       {"CREATE TRIGGER wipe AFTER UPDATE ON etc_data_tamrick BEGIN DELETE FROM etc_data_tamrick; END"}},
+      {"a trigger on insert",
+       {"CREATE TRIGGER refuse BEFORE INSERT ON etc_data_tamrick BEGIN SELECT RAISE(ABORT, 'no'); END"}},
+      {"a table, an index and a view",
+       {"CREATE TABLE other (x)", "CREATE INDEX byValue ON etc_data_tamrick (value, type)",
+        "CREATE VIEW seen AS SELECT * FROM etc_data_tamrick"}},
+      {"a check", remade("key TEXT NOT NULL, value TEXT CHECK (value NOT LIKE '3%'), type TEXT")},
+      {"a column that may not be empty",
+       remade("key TEXT NOT NULL, value TEXT, type TEXT, extra TEXT NOT NULL", ", ''")},
+  };
+  for (const auto& [name, statements] : cases) {
+    SCOPED_TRACE(name);
+    startAtLevel2();
+    so.reset();
+    {
+      SqlConnection save(working(), SqlConnection::Mode::ReadWriteCreate);
+      for (const auto& statement : statements) save.execute(statement);
+    }
+    open();
+    EXPECT_EQ(level(), 2);
+    so->data.set("d", "new");
+    EXPECT_TRUE(saveLevel(3));
+    EXPECT_EQ(panel(), "");
+    open();
+    EXPECT_EQ(panel(), "");
+    EXPECT_EQ(level(), 3);
+    EXPECT_EQ(so->data.get("d"), "new");
+  }
+}
+
 TEST_F(SaveFaultTest, TheBackupIsRefreshedOnlyFromASaveWhoseProgressReadsBack) {
   const char* undecodable[] = {"NULL, 'A'", "'1\n', 'Q'", "CAST(x'350aff0a' AS TEXT), 'A'"};
   for (const char* row : undecodable) {
@@ -292,6 +374,20 @@ TEST_F(SaveFaultTest, LeftoversOfAStoppedCopyOrImportAreClearedAtStart) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(storage())) names.push_back(entry.path().filename());
   EXPECT_THAT(names, testing::UnorderedElementsAre("tamrickDB.db", "tamrickDB_BACKUP.db"));
+}
+
+TEST_F(SaveFaultTest, ALinkLeftInTheNameOfACopyLeadsNoWriteOutOfTheFolder) {
+  const fs::path elsewhere = storage().string() + "-elsewhere";
+  startAtLevel2();
+  so.reset();
+  fs::create_symlink(elsewhere, backup().string() + ".new");
+  open();
+  EXPECT_TRUE(saveLevel(3));
+  EXPECT_TRUE(so->backupEXE());
+  EXPECT_FALSE(fs::exists(elsewhere));
+  fs::remove(elsewhere);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(backup())));
+  EXPECT_EQ(backupLevel(), 3);
 }
 
 TEST_F(SaveFaultTest, AReadOnlyFolderOrFileIsSaidAtStartAndNotTakenForAFullDisk) {

@@ -75,7 +75,10 @@ class SaveStartTest : public GameTest {
     wipe();
     fs::copy(snapshot, storage());
   }
-  ~SaveStartTest() override { fs::remove_all(snapshot); }
+  ~SaveStartTest() override {
+    fs::remove_all(snapshot);
+    fs::remove(elsewhere);
+  }
   /// A digit for each of the first rows: 1 if it is cleared.
   std::string cleared(int rows = 3) {
     std::string digits;
@@ -102,7 +105,32 @@ class SaveStartTest : public GameTest {
     const auto panels = drive::findAll(world().root(), "errorPanel");
     return panels.empty() || !world().targetAt({320, 800})->isUnder(*panels.front());
   }
-  const fs::path snapshot = storage().string() + "-kept";
+  const fs::path snapshot = storage().string() + "-kept", elsewhere = storage().string() + "-elsewhere.db";
+
+  /// Leaves beside `save` the journal of a transaction on `database` that a kill stopped after some pages were written,
+  /// with `scribbled` bytes of it overwritten from its middle on. A database that does not exist yet is made; the save
+  /// itself is left as the kill would have left it.
+  void leaveJournal(const fs::path& database, const fs::path& save, std::size_t scribbled = 0) {
+    const fs::path twin = storage() / "twin.db";
+    if (fs::exists(database)) fs::copy_file(database, twin);
+    {
+      SqlConnection connection(twin, SqlConnection::Mode::ReadWriteCreate);
+      connection.execute("CREATE TABLE IF NOT EXISTS etc_data_tamrick (key TEXT PRIMARY KEY, value TEXT, type TEXT)");
+      // So few pages fit in the cache that the transaction writes into the file before it ends.
+      connection.execute("PRAGMA cache_size = 1");
+      connection.execute("BEGIN");
+      connection.execute("UPDATE etc_data_tamrick SET value = '', type = 'A' WHERE key = 'stageStatArr'");
+      connection.execute(
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+          "INSERT INTO etc_data_tamrick SELECT 'pad' || i, hex(randomblob(400)), 'P' FROM n");
+      if (database == save) fs::copy_file(twin, save, fs::copy_options::overwrite_existing);
+      std::string journal = bytesOf(twin.string() + "-journal");
+      if (scribbled) journal.replace(journal.size() / 2, scribbled, scribbled, 'x');
+      overwrite(save.string() + "-journal", journal);
+      connection.execute("ROLLBACK");
+    }
+    fs::remove(twin);
+  }
 
   std::vector<std::string> files() const {
     std::vector<std::string> names;
@@ -140,13 +168,22 @@ TEST_F(SaveStartTest, ADamagedSaveGivesWayToASoundBackupAndOtherwiseASetAsideAnd
       {"both damaged", [&] { scribble(1000), overwrite(backup(), "damaged"); }, "000", 2},
       {"a folder in its place and no backup",
        [&] { fs::remove(working()), fs::remove(backup()), fs::create_directory(working()); }, "000", 1},
+      {"a link to a save elsewhere",
+       [&] { fs::rename(working(), elsewhere), fs::create_symlink(elsewhere, working()); }, "110", 1},
+      {"a link to nothing", [&] { fs::remove(working()), fs::create_symlink(elsewhere, working()); }, "110", 1},
+      {"a link to itself", [&] { fs::remove(working()), fs::create_symlink(working().filename(), working()); }, "110",
+       1},
+      {"a journal of another database beside it", [&] { leaveJournal(storage() / "other.db", working()); }, "110"},
+      {"its own journal, damaged", [&] { leaveJournal(working(), working(), 1000); }, "111"},
+      {"missing, and the backup damaged", [&] { fs::remove(working()), overwrite(backup(), "damaged"); }, "000", 1},
+      {"emptied, and the backup damaged", [&] { overwrite(working(), ""), overwrite(backup(), "damaged"); }, "000", 1},
   };
   for (const auto& [name, damage, progress, setAside] : cases) {
     SCOPED_TRACE(name);
     saveTwoCopies();
     damage();
     // Only what it holds tells the damage, not its date.
-    if (fs::is_regular_file(working()) && fs::exists(backup())) {
+    if (std::error_code loop; fs::is_regular_file(working(), loop) && fs::exists(backup())) {
       fs::last_write_time(working(), fs::last_write_time(backup()));
     }
     const bool newGame = std::string(progress) == "000";

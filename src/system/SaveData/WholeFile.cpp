@@ -26,7 +26,8 @@ class Descriptor {
 };
 
 bool writeAndSync(const std::string& path, const std::string& bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  // A link in its place would lead the bytes elsewhere, and would then be renamed into the place of the file.
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   for (std::size_t done = 0; done < bytes.size();) {
     const auto count = ::pwrite(file.number, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (count <= 0) return false;
