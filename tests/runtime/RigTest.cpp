@@ -194,14 +194,19 @@ class PoseTest : public RigTest {
     const Pixels pixels(WIDTH, HEIGHT);
     runtime->rasterCache().limitPoses(0);
     Canvas canvas(pixels);
+    drawInOnePiece(canvas, view);
+    runtime->rasterCache().endFrame();
+    runtime->rasterCache().limitPoses(RasterCache::POSE_BYTES);
+    return pixels;
+  }
+  /// As the runtime draws the screen, but without cutting it into columns.
+  void drawInOnePiece(Canvas& canvas, const Matrix& view) {
+    const Canvas::Saved saved(canvas);
     const Rect shown = view.map(runtime->visibleArea()).grown(-0.5).roundedOut();
     canvas.clip(shown);
     canvas.fill(shown, {});
     canvas.setMatrix(view);
     runtime->root().draw(canvas);
-    runtime->rasterCache().endFrame();
-    runtime->rasterCache().limitPoses(RasterCache::POSE_BYTES);
-    return pixels;
   }
   /// From the screen painted anew in one piece or, as a pose seen for the first time is, in the screen's columns.
   int differenceFromPaintedAnew(const Pixels& drawn) {
@@ -242,6 +247,16 @@ TEST_F(PoseTest, AKeptPoseIsDrawnAsItWouldBePaintedAtAnyScaleAngleAndPlace) {
     const Pixels kept = screen(view);
     EXPECT_GT(runtime->rasterCache().poseBytes(), 0);
     EXPECT_LE(difference(kept, paintedAnew(view)), 1) << view.a << " " << view.b << " " << view.tx;
+    // Drawn again through clips that cut through people, as where only part of a screen is drawn anew.
+    const Pixels again(WIDTH, HEIGHT);
+    Canvas canvas(again);
+    canvas.paint(kept, {0, 0, WIDTH, HEIGHT});
+    for (const Rect& cut : {Rect{83, 0, 61, HEIGHT}, Rect{0, 517, WIDTH, 129}, Rect{301, 313, 97, 211}}) {
+      const Canvas::Saved saved(canvas);
+      canvas.clip(cut);
+      drawInOnePiece(canvas, view);
+    }
+    EXPECT_EQ(difference(kept, again), 0);
     runtime->rasterCache().limitPoses(0);
     runtime->rasterCache().limitPoses(RasterCache::POSE_BYTES);
   }
