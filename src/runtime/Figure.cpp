@@ -19,8 +19,8 @@ namespace {
 
 /// People are placed on pixels in steps of this share of one, so that a pose drawn in place again is a plain copy.
 constexpr double PIXEL_STEPS = 256;
-/// How far, in the figure's units and in pixels, strokes and their smoothing may reach beyond its bounds.
-constexpr double OVERREACH = 16, OVERREACH_PIXELS = 2;
+/// A margin round a figure's bounds, in its units and in pixels, for smoothed edges.
+constexpr double OVERREACH = 2, OVERREACH_PIXELS = 1;
 /// Looks not seen for this many frames are forgotten, unless they still have pixels; and at most so many are kept.
 constexpr long FORGOTTEN_AFTER = 96;
 constexpr size_t MOST_LOOKS = 256;

@@ -10,7 +10,7 @@ constexpr size_t MOST_RASTERS = 1500;
 /// A pose drawn within this many frames is not let go for another: it is longer than a breath.
 constexpr long RECENT_FRAMES = 96;
 /// A pose not drawn for this many frames is let go, as its person has gone or stopped.
-constexpr long IDLE_FRAMES = 480;
+constexpr long IDLE_FRAMES = 240;
 constexpr double BYTES_A_PIXEL = 4;
 
 double pixelsOf(const Raster& raster) { return raster.area.width * raster.area.height; }

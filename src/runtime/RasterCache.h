@@ -30,7 +30,7 @@ struct Raster {
 class RasterCache {
  public:
   /// What people's poses may take, apart from the pictures' own share.
-  static constexpr size_t POSE_BYTES = 32 << 20;
+  static constexpr size_t POSE_BYTES = 16 << 20;
 
   long frame() const { return drawnFrames; }
   void add(std::shared_ptr<Raster> raster);
