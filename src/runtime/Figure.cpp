@@ -161,7 +161,7 @@ void Figure::Look::makeLayers() {
     auto& raster = *made.emplace_back(std::make_shared<Raster>());
     raster.linear = placed;
     raster.area = covered;
-    raster.lastUsed = Runtime::current().rasterCache().frame();
+    raster.lastUsed = cache().frame();
     // In one piece: smoothed edges come out a little otherwise where they are cut, and a copy should not show where.
     raster.tiles.emplace_back().area = covered;
   }
