@@ -35,6 +35,8 @@ using NABETest = GameTest;
 /// Where the mushroom on the log shows on screen: what changes when the log is drawn without it.
 runtime::Rect mushroomDrawn(GameTest& game) {
   auto& log = dynamic_cast<runtime::Clip&>(*game.find("_genbokuMC"));
+  // A pose is painted as it is first seen and kept in pixels from then on: both pictures are to be drawn alike.
+  game.picture();
   const runtime::Pixels with = game.picture();
   log.gotoAndStop(2);
   const runtime::Pixels without = game.picture();
