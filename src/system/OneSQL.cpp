@@ -322,9 +322,14 @@ bool OneSQL::isSoundSave(const std::string& path) const { return examine(path) =
 
 bool OneSQL::backupIsSound() const { return isSoundSave(dbFileBackup); }
 
+/// A save that holds anything is set aside before the backup takes its place: it may be newer than the backup, and then
+/// it is the only copy of that progress. If it cannot be moved, it stays as it is.
 bool OneSQL::restore() {
   _close();
-  const bool restored = backupIsSound() && WholeFile::copy(dbFileBackup, dbFile);
+  const Verdict saved = examine(dbFile);
+  const bool holdsSomething = saved != Verdict::Missing && saved != Verdict::Empty;
+  const bool restored =
+      backupIsSound() && (!holdsSomething || setAside(dbFile)) && WholeFile::copy(dbFileBackup, dbFile);
   restored ? log("restore() @ バックアップデータから復旧しました。") : logError("restore() @ 復旧できませんでした。");
   return restored;
 }

@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
+
 #include "save/FailingDisk.h"
 #include "save/StoreTest.h"
 #include "system/SaveData/Migration.h"
@@ -81,6 +83,17 @@ class SaveFaultTest : public StoreTest {
       }
       EXPECT_GT(failures, 2);
     }
+  }
+
+  /// The bytes of each save set aside, in the order of their names.
+  std::vector<std::string> unreadable() const {
+    std::map<fs::path, std::string> kept;
+    for (const auto& entry : fs::directory_iterator(storage())) {
+      if (entry.path().filename().string().starts_with("tamrickDB_unreadable_")) kept[entry.path()] = bytesOf(entry);
+    }
+    std::vector<std::string> bytes;
+    for (const auto& [name, held] : kept) bytes.push_back(held);
+    return bytes;
   }
 
   /// In failEverywhere's check: the calls before the first that went wrong.
@@ -202,23 +215,28 @@ TEST_F(SaveFaultTest, AnImportOnAFailingDiskIsWholeOrNotAtAll) {
 }
 
 TEST_F(SaveFaultTest, ADamagedSaveIsRecoveredUnaskedOnlyIfItIsNoNewerThanTheBackup) {
-  const std::pair<const char*, std::function<void()>> damages[] = {
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    bool holdsSomething = true;
+  } damages[] = {
       {"garbage", [&] { overwrite(working(), std::string(9000, 'x')); }},
-      {"empty", [&] { overwrite(working(), ""); }},
+      {"empty", [&] { overwrite(working(), ""); }, false},
       {"truncated", [&] { fs::resize_file(working(), 6000); }},
       {"a page zeroed", [&] { overwrite(working(), bytesOf(working()).replace(4096, 4096, 4096, '\0')); }},
       {"foreign", [&] { fs::remove(working()), sql("CREATE TABLE other (x)"); }},
       {"other columns", [&] { fs::remove(working()), sql("CREATE TABLE etc_data_tamrick (x)"); }},
-      {"no rows", [&] { sql("DELETE FROM etc_data_tamrick"); }},
+      {"no rows", [&] { sql("DELETE FROM etc_data_tamrick"); }, false},
       {"progress in an unknown type", [&] { sql("INSERT INTO etc_data_tamrick VALUES ('stageStatArr', '5', 'Q')"); }},
   };
-  for (const auto& [name, damage] : damages) {
+  for (const auto& [name, damage, holdsSomething] : damages) {
     for (const bool newer : {false, true}) {
       SCOPED_TRACE(name + std::string(newer ? ", newer" : ""));
       startAtLevel2();
       so.reset();
       damage();
       fs::last_write_time(working(), fs::last_write_time(backup()) + (newer ? 1s : 0s));
+      const std::string damaged = bytesOf(working());
       open();
       if (newer) {
         EXPECT_THAT(panel(), LOAD_FAILED);
@@ -231,7 +249,44 @@ TEST_F(SaveFaultTest, ADamagedSaveIsRecoveredUnaskedOnlyIfItIsNoNewerThanTheBack
       }
       EXPECT_EQ(panel(), "");
       EXPECT_EQ(level(), 1);
+      // What it held is still there, as it was.
+      const auto kept = unreadable();
+      EXPECT_TRUE(kept == (holdsSomething ? std::vector{damaged} : std::vector<std::string>{}))
+          << kept.size() << " kept";
     }
+  }
+}
+
+TEST_F(SaveFaultTest, ADamagedSaveThatCannotBeSetAsideIsNotRestoredOver) {
+  const std::string asideRename = "rename " + working().string() + " ";
+  for (const bool newer : {false, true}) {
+    SCOPED_TRACE(newer ? "by the button" : "unasked");
+    std::string damaged;
+    const auto startWithRenameFailing = [&](int nth) {
+      startAtLevel2();
+      so.reset();
+      fs::resize_file(working(), 6000);
+      damaged = bytesOf(working());
+      fs::last_write_time(working(), fs::last_write_time(backup()) + (newer ? 1s : 0s));
+      FailingDisk disk(nth ? Fault::Once : Fault::None, nth);
+      open();
+      if (newer) pressPanelButton();
+      return disk.calls;
+    };
+    const auto calls = startWithRenameFailing(0);
+    const auto setAside =
+        std::ranges::find_if(calls, [&](const std::string& call) { return call.starts_with(asideRename); });
+    ASSERT_NE(setAside, calls.end());
+    startWithRenameFailing(static_cast<int>(setAside - calls.begin()) + 1);
+    EXPECT_THAT(panel(), newer ? HasSubstr("バックアップデータから復旧できませんでした。") : WRITE_FAILED);
+    EXPECT_TRUE(bytesOf(working()) == damaged);
+    EXPECT_THAT(unreadable(), testing::IsEmpty());
+
+    // Nothing is lost on the way: the next start does what this one could not.
+    open();
+    if (newer) pressPanelButton(), open();
+    EXPECT_EQ(level(), 1);
+    EXPECT_TRUE(unreadable() == std::vector{damaged});
   }
 }
 
