@@ -63,6 +63,7 @@ Main::Main()
   setUpScenes();
 
   pro = std::make_unique<Pro>(*this);
+  so->fitsTheGame = [this](const std::string& key, const SaveValue& value) { return pro->fitsPlayData(key, value); };
   soundMaster = std::make_unique<SoundMaster>();
   SoundDG::regist();
   soundMaster->muteSet();

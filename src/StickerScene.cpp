@@ -43,7 +43,7 @@ void StickerScene::_start() {
   showCounts(stickerMax);
   createPages(stickerMax);
   _footerMC.setStickerPageDot(listMax(), [this](int no) { pageJumpFlg = no; });
-  _footerMC.turnPage(pageNo, pageNo);
+  _footerMC.showArrowsOf(pageNo);
   for (Clip* front : std::initializer_list<Clip*>{&_footerMC, &_stickerPop, &_stickerHintPop, &_sharePop}) {
     addChild(*front);
   }

@@ -3,6 +3,7 @@
 
 #include "desktop/Host.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/Failure.h"
 
 namespace {
 
@@ -31,9 +32,16 @@ void addSettings(CLI::App& options, platform::Settings& settings) {
       ->check(CLI::ExistingFile.description(""));
 }
 
-int fail(const std::exception& error, int status) {
-  std::cerr << "tamrick: " << error.what() << '\n';
-  return status;
+/// A command line that names a server's task but not the server fails like any other bad option.
+void requireServers(const platform::Settings& settings) {
+  if (settings.transfer && settings.domain.empty()) {
+    throw CLI::ValidationError("--transfer", "needs a server to move the save through; name it with --domain HOST");
+  }
+}
+
+int refuse(const CLI::ParseError& error) {
+  std::cerr << "tamrick: " << error.what() << "\nRun tamrick --help to see the options.\n";
+  return EXIT_USAGE;
 }
 
 }  // namespace
@@ -44,20 +52,27 @@ int main(int argc, char** argv) {
   CLI::App options("タムリック: help a very tall schoolboy out of everyday troubles.", "tamrick");
   options.set_version_flag("--version", "tamrick " + platform::Manifest::ofThisBuild().versionNumber);
   options.add_option("--save-dir", saveFolder, "Where to save (default: $XDG_DATA_HOME/tamrick)")->type_name("DIR");
+  bool wholeLog = false;
+  options.add_flag("--log", wholeLog, "Print the game's whole log, not only what needs your attention");
   addSettings(options, settings);
 
   try {
     options.parse(argc, argv);
-    platform::Window window("タムリック", platform::DeviceFacts::desktop().window);
-    platform::DesktopPlatform desktop(
-        settings, saveFolder.empty() ? platform::DesktopPlatform::defaultStorageFolder() : saveFolder);
-    Host(window, desktop).run();
-    return EXIT_SUCCESS;
+    requireServers(settings);
   } catch (const CLI::Success& request) {
     return options.exit(request);
   } catch (const CLI::ParseError& error) {
-    return fail(error, EXIT_USAGE);
+    return refuse(error);
+  }
+  try {
+    // The save folder first, so that a game that cannot start says so before its window opens.
+    platform::DesktopPlatform desktop(
+        settings, saveFolder.empty() ? platform::DesktopPlatform::defaultStorageFolder() : saveFolder, wholeLog);
+    platform::Window window("タムリック", platform::DeviceFacts::desktop().window, desktop.paths.data + "/tamrick.png");
+    Host(window, desktop).run();
+    return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    return fail(error, EXIT_FAILURE);
+    platform::tellFailure("タムリック", error.what());
+    return EXIT_FAILURE;
   }
 }

@@ -1,6 +1,8 @@
 #include "lib/Pro.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <limits>
 
 #include "Main.h"
@@ -29,6 +31,20 @@ const std::string KNOWN = "initDataFlgArr";
 void ensure(SaveValue& entry, int max, int defaultValue) {
   const double number = entry.toNumber();
   if (entry.toText().empty() || !(number >= 0 && number <= max)) entry = defaultValue;
+}
+
+/// Nothing, or a whole number from 0 to `max`, as the game writes an entry.
+bool isEntry(const SaveValue& entry, int max) {
+  if (entry.isNull()) return true;
+  if (!entry.isText() && !entry.isNumber()) return false;
+  const double number = entry.toNumber();
+  return entry.toText().empty() || (number >= 0 && number <= max && number == std::floor(number));
+}
+
+/// A list of entries 0 to `last` (or nothing), each of which passes.
+bool isListOf(const SaveValue& value, int last, const std::function<bool(const SaveValue&)>& passes) {
+  const SaveValue::List* list = value.list();
+  return list && std::ssize(list->items) <= last + 1 && std::ranges::all_of(list->items, passes);
 }
 
 bool mayMove(int from, int to) {
@@ -114,6 +130,24 @@ void Pro::loadProgress() {
       STICKER_ARR.push_back({row, j});
     }
   }
+}
+
+bool Pro::fitsPlayData(const std::string& key, const SaveValue& value) {
+  int saveNoMax = 0, bonusNoMax = 0;
+  for (int row = 1; row <= tables().getStageNum(); ++row) {
+    saveNoMax = std::max(saveNoMax, tables().getSaveKanriNo(row));
+    bonusNoMax = std::max(bonusNoMax, tables().getStageIsBonus(row));
+  }
+  const auto entries = [](int max) { return [max](const SaveValue& entry) { return isEntry(entry, max); }; };
+  const auto lists = [&](int last, int max) {
+    return [=](const SaveValue& list) { return list.isNull() || isListOf(list, last, entries(max)); };
+  };
+  if (key == STATES) return isListOf(value, saveNoMax, entries(Tables::STEP_CLEAR));
+  if (key == KNOWN) return isListOf(value, saveNoMax, entries(1));
+  if (key == SCORES) return isListOf(value, bonusNoMax, entries(std::numeric_limits<int>::max()));
+  if (key == HINTS) return isListOf(value, saveNoMax, lists(HINT_MAX, 1));
+  if (key == STICKERS) return isListOf(value, saveNoMax, lists(STICKER_STAGE_MAX, Tables::STICKER_STEP_KAIHO));
+  return true;
 }
 
 // Hints and stickers go into the store's keys as they change.

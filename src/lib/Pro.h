@@ -6,6 +6,7 @@
 #include <vector>
 
 class Main;
+class SaveValue;
 class Tables;
 
 /// The player's progress and the rules that unlock stages. Rows, save numbers, sticker numbers and the states are those
@@ -23,6 +24,9 @@ class Pro {
   void addToPlayData();
   /// Writes what has changed. Scenes call it at the end of each frame.
   void _loop();
+  /// Whether the value could be what the play data keeps under the key: lists no longer than the tables have stages,
+  /// bonus games, hints and stickers, of entries in the states that the game uses. Any other key fits.
+  bool fitsPlayData(const std::string& key, const SaveValue& value);
 
   int getStageSelectNo() const { return stageSelectNo; }
   /// Chooses the row to play, which takes its "new" mark off.

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
 #include "platform/Lifetime.h"
 
 namespace platform {
+
+/// A longer reply fails as it arrives, so that no server can fill the memory. A whole save takes some 20 KB.
+constexpr std::size_t HTTP_REPLY_MAX = 4 * 1024 * 1024;
 
 struct HttpRequest {
   /// An http or https address, already percent-encoded.

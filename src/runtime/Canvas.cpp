@@ -84,7 +84,7 @@ void Canvas::clip(const Rect& rect, double cornerRadius) {
   cairo_clip(cairo());
 }
 
-void Canvas::clip(const std::vector<Rect>& rects) {
+void Canvas::clipToUnion(const std::vector<Rect>& rects) {
   cairo_new_path(cairo());
   for (const Rect& rect : rects) addRect(rect);
   cairo_clip(cairo());

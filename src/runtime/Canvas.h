@@ -60,7 +60,7 @@ class Canvas {
   void transform(const Matrix& inner);
   void clip(const Rect& rect, double cornerRadius = 0);
   /// To the union of rectangles that do not overlap.
-  void clip(const std::vector<Rect>& rects);
+  void clipToUnion(const std::vector<Rect>& rects);
   /// What can still be drawn on, in the current coordinates.
   Rect visibleArea() const;
   void setColor(Color color);

@@ -1,5 +1,14 @@
 #include "runtime/Figure.h"
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "runtime/Image.h"
+#include "runtime/RasterCache.h"
+#include "runtime/Runtime.h"
 #include "runtime/Survey.h"
 #include "runtime/Workers.h"
 #include "runtime/art/Timeline.h"
@@ -7,25 +16,200 @@
 
 namespace runtime {
 
+namespace {
+
+/// People are placed on pixels in steps of this share of one, so that a pose drawn in place again is a plain copy.
+constexpr double PIXEL_STEPS = 256;
+/// A margin round a figure's bounds, in its units and in pixels, for smoothed edges.
+constexpr double OVERREACH = 2, OVERREACH_PIXELS = 1;
+/// Looks not seen for this many frames are forgotten, unless they still have pixels; and at most so many are kept.
+constexpr long FORGOTTEN_AFTER = 96;
+constexpr size_t MOST_LOOKS = 256;
+
+RasterCache& cache() { return Runtime::current().rasterCache(); }
+
+std::uint32_t heldBit(int anchor, bool behind) { return 1U << (2 * anchor + (behind ? 1 : 0)); }
+
+size_t hashOf(const std::vector<std::uint64_t>& values) {
+  size_t hash = values.size();
+  for (const std::uint64_t value : values) hash = (hash ^ value) * 0x100000001b3ULL + (hash >> 29);
+  return hash;
+}
+
+}  // namespace
+
+/// A posture as drawn at one size, angle and place within a pixel, with what it holds: once it has been seen on an
+/// earlier frame, it may be kept as pixels, in a layer below each held thing and one above them all.
+struct Figure::Look {
+  std::shared_ptr<const rig::Posture> posture;
+  std::vector<std::uint64_t> likeness;
+  size_t hash;
+  /// From the figure's coordinates to pixels, up to a whole pixel.
+  Matrix placed;
+  std::uint32_t held;
+  long firstSeen, lastSeen, triedOn = -1;
+  /// The anchors that something is drawn on, in the order they are drawn, between layers.
+  std::vector<std::pair<int, bool>> between;
+  std::vector<std::weak_ptr<Raster>> layers;
+
+  bool matches(const Figure& figure, const Matrix& where, std::uint32_t holding) const {
+    return hash == figure.likenessHash && held == holding && placed.a == where.a && placed.b == where.b &&
+           placed.c == where.c && placed.d == where.d && placed.tx == where.tx && placed.ty == where.ty &&
+           likeness == figure.likeness;
+  }
+  std::vector<std::shared_ptr<Raster>> pixels() const {
+    std::vector<std::shared_ptr<Raster>> kept;
+    for (const auto& layer : layers) {
+      if (auto raster = layer.lock()) kept.push_back(std::move(raster));
+    }
+    if (kept.size() != layers.size() || kept.empty()) return {};
+    return kept;
+  }
+  void makeLayers();
+  void paintTile(size_t layer, Raster::Tile& tile) const;
+};
+
+Figure::Figure(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline), Following{}) {}
+
+Figure::~Figure() = default;
+
 const rig::Posture& Figure::posture() const {
   const std::lock_guard lock(Workers::lazyState());
   if (!posed || posedAt != moment()) {
     posedAt = moment();
     posed = timeline().performance->at(posedAt.frame, posedAt.clock);
+    likeness = posed->likeness();
+    likenessHash = hashOf(likeness);
   }
   return *posed;
 }
 
+std::uint32_t Figure::heldNow() const {
+  std::uint32_t held = 0;
+  for (size_t i = 0; i < placedChildren().size(); ++i) {
+    if (placedChildren()[i]->drawn()) held |= heldBit(timeline().layers[i].anchor, timeline().layers[i].behind);
+  }
+  return held;
+}
+
+void Figure::drawHeld(Canvas& canvas, int anchor, bool behind) const {
+  for (size_t i = 0; i < placedChildren().size(); ++i) {
+    const Layer& layer = timeline().layers[i];
+    if (layer.anchor != anchor || layer.behind != behind) continue;
+    const Canvas::Saved saved(canvas, posture().anchor(anchor));
+    placedChildren()[i]->draw(canvas);
+  }
+}
+
+void Figure::paint(Canvas& canvas) const {
+  posture().draw(canvas, [&](int anchor, bool behind) { drawHeld(canvas, anchor, behind); });
+}
+
 void Figure::drawContent(Canvas& canvas, double) const {
   if (!canvas.visibleArea().overlaps(contentBounds({}))) return;
-  posture().draw(canvas, [&](int anchor, bool behind) {
-    for (size_t i = 0; i < placedChildren().size(); ++i) {
-      const Layer& layer = timeline().layers[i];
-      if (layer.anchor != anchor || layer.behind != behind) continue;
-      const Canvas::Saved saved(canvas, posture().anchor(anchor));
-      placedChildren()[i]->draw(canvas);
+  const Canvas::Saved saved(canvas);
+  Matrix device = canvas.matrix();
+  device.tx = std::round(device.tx * PIXEL_STEPS) / PIXEL_STEPS;
+  device.ty = std::round(device.ty * PIXEL_STEPS) / PIXEL_STEPS;
+  canvas.setMatrix(device);
+  const Point whole{std::floor(device.tx), std::floor(device.ty)};
+  // A one-off drawing keeps nothing, and is painted as finely as it can be.
+  const auto look = canvas.oneOff ? nullptr : keptLook(Matrix::placing(whole * -1) * device);
+  if (!look) {
+    // Its pixels, once kept, may differ a little from this.
+    if (!canvas.oneOff) Image::countStandIn();
+    return paint(canvas);
+  }
+  canvas.setMatrix(Matrix::placing(whole));
+  drawLayers(canvas, *look);
+}
+
+std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
+  const std::lock_guard lock(Workers::lazyState());
+  posture();
+  const long frame = cache().frame();
+  const std::uint32_t held = heldNow();
+  const auto found = std::ranges::find_if(looks, [&](const auto& look) { return look->matches(*this, placed, held); });
+  if (found == looks.end()) {
+    std::erase_if(looks,
+                  [&](const auto& look) { return look->lastSeen < frame - FORGOTTEN_AFTER && look->pixels().empty(); });
+    if (looks.size() >= MOST_LOOKS) {
+      looks.erase(std::ranges::min_element(looks, {}, [](const auto& look) { return look->lastSeen; }));
     }
+    looks.push_back(std::make_shared<Look>(Look{posed, likeness, likenessHash, placed, held, frame, frame}));
+    return nullptr;
+  }
+  const std::shared_ptr<Look> look = *found;
+  look->lastSeen = frame;
+  auto pixels = look->pixels();
+  // A pose seen once costs no more than its paint: it is kept only when it comes again.
+  if (pixels.empty() && look->firstSeen < frame && look->triedOn < frame) {
+    look->triedOn = frame;
+    look->makeLayers();
+    pixels = look->pixels();
+  }
+  for (const auto& layer : pixels) layer->lastUsed = frame;
+  return pixels.empty() ? nullptr : look;
+}
+
+void Figure::Look::makeLayers() {
+  if (held != 0 && between.empty()) {
+    Canvas nowhere{Pixels(1, 1)};
+    nowhere.clip({});
+    posture->draw(nowhere, [&](int anchor, bool behind) {
+      if (held & heldBit(anchor, behind)) between.emplace_back(anchor, behind);
+    });
+  }
+  const Rect covered = placed.map(posture->bounds().grown(OVERREACH)).grown(OVERREACH_PIXELS).roundedOut();
+  std::vector<std::shared_ptr<Raster>> made;
+  for (size_t layer = 0; layer <= between.size(); ++layer) {
+    auto& raster = *made.emplace_back(std::make_shared<Raster>());
+    raster.linear = placed;
+    raster.area = covered;
+    raster.lastUsed = cache().frame();
+    // In one piece: smoothed edges come out a little otherwise where they are cut, and a copy should not show where.
+    raster.tiles.emplace_back().area = covered;
+  }
+  layers.clear();
+  if (!cache().keepPose(made)) return;
+  for (const auto& raster : made) layers.emplace_back(raster);
+}
+
+void Figure::Look::paintTile(size_t layer, Raster::Tile& tile) const {
+  std::call_once(tile.painted, [&] {
+    Canvas own(tile.pixels.emplace(tile.area.width, tile.area.height));
+    own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * placed);
+    // Each layer is what is painted between two held things; the rest is clipped away.
+    size_t stretch = 0;
+    const auto keepOnlyLayer = [&] {
+      cairo_reset_clip(own.cairo());
+      if (stretch != layer) own.clip({});
+    };
+    keepOnlyLayer();
+    posture->draw(own, [&](int anchor, bool behind) {
+      if (!(held & heldBit(anchor, behind))) return;
+      ++stretch;
+      keepOnlyLayer();
+    });
   });
+}
+
+void Figure::drawLayers(Canvas& canvas, Look& look) const {
+  const Matrix onPixels = canvas.matrix();
+  const auto layers = look.pixels();
+  for (size_t layer = 0; layer < layers.size(); ++layer) {
+    if (layer > 0) {
+      const Canvas::Saved saved(canvas, look.placed);
+      drawHeld(canvas, look.between[layer - 1].first, look.between[layer - 1].second);
+    }
+    canvas.setMatrix(onPixels);
+    const Rect needed = canvas.visibleArea();
+    for (Raster::Tile& tile : layers[layer]->tiles) {
+      if (!tile.area.overlaps(needed)) continue;
+      look.paintTile(layer, tile);
+      canvas.paint(*tile.pixels, tile.area);
+    }
+  }
 }
 
 bool Figure::covers(Point local) const {
@@ -58,7 +242,10 @@ void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
     state << held.state();
     unsettled = held.unsettled() || this->unsettled();
   }
-  state << &timeline() << moment().frame << moment().clock << screen;
+  // A pose that comes again looks as it did.
+  posture();
+  for (const std::uint64_t value : likeness) state << value;
+  state << screen;
   survey.add(serial(), state.value(), contentBounds(screen), unsettled);
 }
 

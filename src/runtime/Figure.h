@@ -1,17 +1,23 @@
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/Clip.h"
 
 namespace runtime {
 
+struct Raster;
 namespace rig {
 class Posture;
 }
 
-/// A person of the rig. Its children are what it holds, each in the coordinates of its anchor.
+/// A person of the rig. Its children are what it holds, each in the coordinates of its anchor. A pose that comes
+/// again at the same size and angle, and at the same place within a pixel, is copied from the pixels it was painted
+/// into the time before; what it holds is drawn anew between their layers.
 class Figure : public Clip {
  public:
-  explicit Figure(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline), Following{}) {}
+  explicit Figure(std::shared_ptr<const Timeline> timeline);
+  ~Figure() override;
 
   void drawContent(Canvas& canvas, double opacity) const override;
   bool covers(Point local) const override;
@@ -22,10 +28,22 @@ class Figure : public Clip {
   bool fadesItself() const override { return false; }
 
  private:
+  struct Look;
+
   const rig::Posture& posture() const;
+  /// Which anchors have something drawn on them: a bit for each anchor, and one more for each behind the figure.
+  std::uint32_t heldNow() const;
+  /// The remembered look of the posture on pixels through `placed`, if it is kept as pixels for this drawing.
+  std::shared_ptr<Look> keptLook(const Matrix& placed) const;
+  void paint(Canvas& canvas) const;
+  void drawHeld(Canvas& canvas, int anchor, bool behind) const;
+  void drawLayers(Canvas& canvas, Look& look) const;
 
   mutable std::shared_ptr<const rig::Posture> posed;
+  mutable std::vector<std::uint64_t> likeness;
+  mutable size_t likenessHash = 0;
   mutable Moment posedAt;
+  mutable std::vector<std::shared_ptr<Look>> looks;
 };
 
 }  // namespace runtime

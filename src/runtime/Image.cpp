@@ -52,10 +52,7 @@ void Image::draw(Canvas& canvas, double alpha) const {
   canvas.setMatrix(!raster                         ? snap * linear
                    : alike(raster->linear, linear) ? snap
                                                    : snap * linear * raster->linear.inverted());
-  if (!canvas.oneOff && (!raster || !alike(raster->linear, linear))) {
-    ++drawnStandIn;
-    cache().addStandIn();
-  }
+  if (!canvas.oneOff && (!raster || !alike(raster->linear, linear))) countStandIn();
   raster ? drawRaster(canvas, *raster, alpha) : paint(canvas, alpha);
 }
 
@@ -66,6 +63,11 @@ bool Image::keep(const Matrix& transform) const {
 }
 
 unsigned Image::standIns() { return drawnStandIn; }
+
+void Image::countStandIn() {
+  ++drawnStandIn;
+  cache().addStandIn();
+}
 
 void Image::paint(Canvas& canvas, double alpha) const {
   const Matrix matrix = canvas.matrix();

@@ -42,6 +42,8 @@ class Image {
   /// How many times this thread has drawn an image on a screen in a stand-in form, which a drawing on the next frame
   /// would improve: painted while its pixels are not remembered yet, or stretched from pixels of another size.
   static unsigned standIns();
+  /// Counts a drawing in a stand-in form that is not an image's.
+  static void countStandIn();
 
  private:
   struct Sighting {

@@ -7,6 +7,14 @@ namespace runtime {
 namespace {
 constexpr double BUDGET_PIXELS = 10e6, NEW_PIXELS_A_FRAME = 300e3;
 constexpr size_t MOST_RASTERS = 1500;
+/// A pose drawn within this many frames is not let go for another: it is longer than a breath.
+constexpr long RECENT_FRAMES = 96;
+/// A pose not drawn for this many frames is let go, as its person has gone or stopped.
+constexpr long IDLE_FRAMES = 240;
+constexpr double BYTES_A_PIXEL = 4;
+
+double pixelsOf(const Raster& raster) { return raster.area.width * raster.area.height; }
+
 }  // namespace
 
 void RasterCache::add(std::shared_ptr<Raster> raster) {
@@ -18,7 +26,42 @@ bool RasterCache::isBusy() const { return newPixels > NEW_PIXELS_A_FRAME; }
 
 bool RasterCache::admits(const Rect& area) const { return newPixels + area.width * area.height <= NEW_PIXELS_A_FRAME; }
 
+bool RasterCache::keepPose(const std::vector<std::shared_ptr<Raster>>& layers) {
+  double pixels = 0;
+  for (const auto& layer : layers) pixels += pixelsOf(*layer);
+  if (!makeRoomForPose(pixels, drawnFrames - RECENT_FRAMES)) return false;
+  poses.insert(poses.end(), layers.begin(), layers.end());
+  return true;
+}
+
+void RasterCache::limitPoses(size_t bytes) {
+  poseBound = bytes;
+  makeRoomForPose(0, drawnFrames + 1);
+}
+
+size_t RasterCache::poseBytes() const {
+  double pixels = 0;
+  for (const auto& pose : poses) pixels += pixelsOf(*pose);
+  return static_cast<size_t>(pixels * BYTES_A_PIXEL);
+}
+
+bool RasterCache::makeRoomForPose(double pixels, long keeping) {
+  const double room = static_cast<double>(poseBound) / BYTES_A_PIXEL;
+  if (pixels > room) return false;
+  std::ranges::stable_sort(poses, std::greater{}, [](const auto& pose) { return pose->lastUsed; });
+  double held = pixels;
+  for (auto pose = poses.begin(); pose != poses.end(); ++pose) {
+    held += pixelsOf(**pose);
+    if (held <= room) continue;
+    if ((*pose)->lastUsed >= keeping) return false;
+    poses.erase(pose, poses.end());
+    return true;
+  }
+  return true;
+}
+
 void RasterCache::endFrame() {
+  std::erase_if(poses, [&](const auto& pose) { return pose->lastUsed < drawnFrames - IDLE_FRAMES; });
   newPixels = 0;
   standInsThisFrame = 0;
   std::ranges::stable_sort(rasters, std::greater{}, [](const auto& raster) { return raster->lastUsed; });

@@ -27,11 +27,21 @@ struct Raster {
   long lastUsed = 0;
 };
 
-/// Owns the pixels that images remember, and lets go of those not drawn for a while.
+/// Owns the pixels that images and people's poses remember, and lets go of those not drawn for a while.
 class RasterCache {
  public:
+  /// What people's poses may take, apart from the pictures' own share.
+  static constexpr size_t POSE_BYTES = 16 << 20;
+
   long frame() const { return drawnFrames; }
   void add(std::shared_ptr<Raster> raster);
+  /// Keeps the pixels of a pose, painted in one or more layers, if they fit within the bound for poses once the
+  /// poses drawn least lately have gone. A pose drawn lately stays: people go round their breaths, and would push
+  /// out one another's poses just before they come again.
+  bool keepPose(const std::vector<std::shared_ptr<Raster>>& layers);
+  /// Sets the bound for poses, and lets go of those beyond it at once.
+  void limitPoses(size_t bytes);
+  size_t poseBytes() const;
   /// Whether this frame has had its share of new pixels. A screen that appears all at once is remembered over several.
   bool isBusy() const;
   /// Whether this frame's share of new pixels has room for so many more.
@@ -42,8 +52,11 @@ class RasterCache {
   void addStandIn() { ++standInsThisFrame; }
 
  private:
+  bool makeRoomForPose(double pixels, long keeping);
+
   std::atomic<int> standInsThisFrame = 0;
-  std::vector<std::shared_ptr<Raster>> rasters;
+  std::vector<std::shared_ptr<Raster>> rasters, poses;
+  size_t poseBound = POSE_BYTES;
   long drawnFrames = 0;
   double newPixels = 0;
 };

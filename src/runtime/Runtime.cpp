@@ -218,7 +218,7 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
     if (whole) return;
     column.setMatrix(Matrix::placing({-own.x, 0}));
     cairo_pop_group_to_source(column.cairo());
-    column.clip(parts);
+    column.clipToUnion(parts);
     cairo_paint(column.cairo());
   });
 }

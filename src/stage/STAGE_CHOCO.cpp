@@ -62,6 +62,7 @@ class STAGE_CHOCO : public STAGE_BASE {
   Clip& yokyaTobiraTaikiMC = waiting("_yokyaTobiraTaikiMC");
   Clip& yokyaTobiraNigeruMC = waiting("_yokyaTobiraNigeruMC");
   Clip& yokyaTobiraKemuriMC = waiting("_yokyaTobiraKemuriMC");
+  Clip& yokyaTobiraSaruMC = waiting("_yokyaTobiraSaruMC");
   Clip& yokyaTobiraBadMC = waiting("_yokyaTobiraBadMC");
   Clip& keshiFallMC = waiting("_keshiFallMC");
   Clip& tobiraMC = picture("_tobiraMC");
@@ -73,6 +74,7 @@ class STAGE_CHOCO : public STAGE_BASE {
   Wig hairFlg = WIG_ON;
   int lookNo = 0, windowPlayingNo = 0, windowYokyaHitCnt = 0;
   bool isMegane = false, isTobiraHaLfOpened = false, isTobiraFullOpened = false, isKeshi = false;
+  bool isYokyaLeaving = false;
 
   static std::string windowName(int no) { return "_window" + std::to_string(no); }
   static std::string runnerName(int no) { return "_yokyaNigeru" + std::to_string(no) + "MC"; }
@@ -93,6 +95,7 @@ class STAGE_CHOCO : public STAGE_BASE {
   }
 
   void runStep() override {
+    if (isYokyaLeaving) seeYokyaOff();
     switch (animStat) {
       case STEP_YOKYA_WINDOW_NIGERU:
         if (finished(runnerAt(windowPlayingNo))) runOn();
@@ -237,6 +240,16 @@ class STAGE_CHOCO : public STAGE_BASE {
     changeAnimStat(STEP_TAIKI);
     if (!getHaveItem(ITEM_NO_MEGANE)) return;
     dismiss({phoneHitAreaMC, yokyaTobiraKemuriMC, keshiFallMC});
+    start({yokyaTobiraSaruMC});
+    isYokyaLeaving = true;
+  }
+
+  /// He takes his phone and goes, and the door slides shut behind him; only then can it be opened again.
+  void seeYokyaOff() {
+    if (hear(yokyaTobiraSaruMC) == "DOOR_CLOSE") tobiraMC.gotoAndPlay("FULL_CLOSE");
+    if (!yokyaTobiraSaruMC.atLastFrame()) return;
+    isYokyaLeaving = false;
+    rewind({yokyaTobiraSaruMC});
     tobiraHitAreaMC.show();
     mcStop(tobiraMC, 1);
   }
@@ -298,7 +311,8 @@ class STAGE_CHOCO : public STAGE_BASE {
 
   void revealPrank() {
     haikeiAnimMC.gotoAndPlay("MOVE_RIGHT");
-    dismiss({looks.at(lookNo).bad, yokyaTobiraTaikiMC, yokyaTobiraKemuriMC, yokyaTobiraNigeruMC});
+    isYokyaLeaving = false;
+    dismiss({looks.at(lookNo).bad, yokyaTobiraTaikiMC, yokyaTobiraKemuriMC, yokyaTobiraNigeruMC, yokyaTobiraSaruMC});
     for (int no : YOKYA_ANS_ARR) runnerAt(no).hide();  // He cannot be at a window and at the door.
     girlNiyaniyaMC.show();
     tobiraMC.gotoAndStop("YOKYA_OPEN_END");

@@ -38,7 +38,8 @@ class STAGE_KOKUBAN2 : public STAGE_BASE {
   Clip& mojiKesareMC = waiting("_mojiKesareMC");
   Clip& mojiYogoreMC = waiting("_mojiYogoreMC");
   Clip& kemuriMC = waiting("_kemuriMC");
-  Clip& cleanerMC = standing("_cleanerMC");
+  // Not held while the stage is paused: a cleaning runs on under a popup.
+  Clip& cleanerMC = stopped(picture("_cleanerMC"));
   Clip& keshiMC = hidden(picture("_cleanerMC._keshiMC"));
   Clip& kesTobiraHitAreaMC = tapArea("_kesTobiraHitAreaMC", TAP_WEDGED_ERASER);
   Clip& keshiHeroinHitAreaMC = tapArea("_keshiHeroinHitAreaMC", TAP_GIRL);
@@ -48,6 +49,11 @@ class STAGE_KOKUBAN2 : public STAGE_BASE {
 
   bool keshiTobiraGetFlg = false, shDoorInFlg = false, steppedIn = false;
   int keshiHeroinMotasareFlg = ITEM_NO_KESHI_YOGORE;  ///< The eraser the girl holds.
+
+  static Clip& stopped(Clip& clip) {
+    clip.stopAll();
+    return clip;
+  }
 
   const Girl& girl() const { return keshiHeroinMotasareFlg == NO_ERASER ? emptyHanded : holding; }
   Clip& door() const { return keshiTobiraGetFlg ? tobiraGoodMC : tobiraBadMC; }

@@ -25,6 +25,9 @@ class BaseSharedObject {
   virtual void getSaveData(const std::string& savekey, const std::string& rand_id, Answer res_func) = 0;
 
   SaveMap data;
+  /// Asked of every value of an imported save: whether the game could have stored it under that key.
+  std::function<bool(const std::string& key, const SaveValue& value)> fitsTheGame =
+      [](const std::string&, const SaveValue&) { return true; };
   /// An imported save has replaced the file and waits for the restart; until then every flush is refused.
   bool torikomiSaikidou = false;
 };

@@ -58,6 +58,12 @@ void ErrorPanel::show(const std::string& message, const std::string& label, cons
   keepOnTop.start([this] { cover(); });
 }
 
+void ErrorPanel::hide() {
+  keepOnTop.stop();
+  // It may be its own button that asks, so it is kept until the next show().
+  if (mc) mc->removeFromParent();
+}
+
 // The save is opened before the screen is measured, so the size is taken anew each time.
 void ErrorPanel::cover() {
   Runtime& world = Runtime::current();

@@ -10,7 +10,7 @@ namespace runtime {
 class Container;
 }
 
-/// Covers the game for the rest of the run with a failure that it cannot mend. It needs no art, and no main object.
+/// Covers the game with a failure, for the rest of the run unless it is hidden. It needs no art, and no main object.
 class ErrorPanel {
  public:
   ErrorPanel() = default;
@@ -19,6 +19,8 @@ class ErrorPanel {
 
   /// Replaces what was shown before. Without a label there is no button.
   void show(const std::string& message, const std::string& label = {}, const std::function<void()>& onTap = {});
+  /// For a message that the game goes on after.
+  void hide();
 
  private:
   void cover();

@@ -164,6 +164,8 @@ void MainShori::activate(bool fromSystem) {
 
 void MainShori::exit() {
   logHeader("アプリ終了");
+  // What is not on the disk now is lost.
+  if (!main->so->torikomiSaikidou && !main->so->flush()) logError("exit() @ セーブデータを保存できませんでした。");
   SystemBaseClass::exit();
   notification->dispose();
   Main::getInstance()->exitCallback();

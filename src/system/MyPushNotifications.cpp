@@ -106,7 +106,9 @@ void MyPushNotifications::checkAuthStatusUpdate() {
 void MyPushNotifications::registerWithApns() {
   if (hasAuthorisation()) return endRegistration(State::Registered);
   vqPush = std::make_unique<VqPushIOS>(*push, main->push_app_id, main->push_client_id, main->push_domain);
-  vqPush->_regist([this] { endRegistration(State::Registered); }, [this] { setForDB(APNS_DONE_KEY, true, true); });
+  vqPush->_regist([this] { endRegistration(State::Registered); });
+  // Once started, never again: a token that does not come or is not taken is not asked for in a later launch.
+  setForDB(APNS_DONE_KEY, true, true);
 }
 
 void MyPushNotifications::takeRegistrationEvent(Push::Registration kind, const std::string& detail) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "system/ErrorPanel.h"
+#include "system/SaveData/SaveCheck.h"
 #include "system/SaveData/SaveCodec.h"
 #include "system/SaveData/SqlConnection.h"
 
@@ -28,9 +29,15 @@ class OneSQL {
   /// Whether the backup is up to date afterwards. Unless forced, it counts as such while this run has written nothing.
   bool backupEXE(bool force = false);
   std::optional<std::string> readBackup() const;
+  /// Whether the save file at `path` can be trusted: the test that the save passes at start-up, and the one the backup
+  /// is refreshed from. It reads the save table of this store; see SaveCheck.
+  SaveCheck::Verdict examine(const std::string& path) const;
 
-  /// Keeps the bytes in the temporary file if they are a sound save that was sent under this key.
-  bool stageImport(const std::string& bytes, const std::string& savekey);
+  /// Whether a value may be kept under a key.
+  using ValueCheck = std::function<bool(const std::string& key, const SaveValue& value)>;
+  /// Puts a save of our own making into the temporary file, with the rows of the downloaded bytes, if those are a sound
+  /// save of ours that was sent under this key and whose every value passes.
+  bool stageImport(const std::string& bytes, const std::string& savekey, const ValueCheck& fits);
   void discardImport();
   /// Makes the temporary file the save, and stays closed. After a failure saving goes on as before.
   bool commitImport();
@@ -43,22 +50,37 @@ class OneSQL {
     SqlConnection::Statement flushInsStmt, flushUpdStmt, flushDelStmt;
   };
 
+  /// What to open, as the two files on the disk stand.
+  enum class Start { Open, Restore, Offer, Afresh };
+
+  void clearLeftovers();
+  bool writable() const;
   void _open();
+  Start chooseStart();
+  bool setAside(const std::string& path);
   void _close();
   OpenError connect();
-  SqlConnection openWorkingFile() const;
   void prepareWriter(SqlConnection connection);
+  void keepOwnTable(SqlConnection& connection, const std::string& columns) const;
   bool reopen();
   bool hasTable(SqlConnection& connection) const;
   bool backupIsSound() const;
+  bool mayRefreshBackup() const;
+  /// Whether the file may be loaded as a save.
+  bool isSoundSave(const std::string& path) const;
+  void createTable(SqlConnection& connection) const;
+  /// Throws on a database that does not open.
+  std::optional<std::string> ownCopy(const std::string& bytes, const std::string& savekey,
+                                     const ValueCheck& fits) const;
   bool restore();
   void offerBackup(OpenError error);
   void report(const SqlError& error);
   void reportWriteFailure();
+  void reportWriteProtected();
   void disp_err_pop(const std::string& message, const std::string& label = {}, const std::function<void()>& onTap = {});
 
   const std::string table, selectAll;
-  const std::string dbFile, dbFileTmp, dbFileBackup, dbMster;
+  const std::string folder, dbFile, dbFileTmp, dbFileBackup, dbMster;
   /// Present exactly while saving works.
   std::optional<Writer> writer;
   std::optional<SqlConnection> conn, connMaster;

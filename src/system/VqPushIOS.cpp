@@ -16,12 +16,11 @@ VqPushIOS::VqPushIOS(platform::Push& push, std::string app_id, std::string clien
   if (apn_div.empty()) logInfo("ERROR:app.xml");
 }
 
-void VqPushIOS::_regist(std::function<void()> started, std::function<void()> accepted) {
+void VqPushIOS::_regist(std::function<void()> started) {
   constexpr int MIN_INTERVAL_SEC = 60;
   if (apn_div.empty()) return;
   logInfo("_regist() @ サービス登録開始...");
   onStarted = std::move(started);
-  onAccepted = std::move(accepted);
   const long long now = Platform::current().clock().epochMs() / 1000;
   if (now - lastRegistSec < MIN_INTERVAL_SEC) return;
   lastRegistSec = now;
@@ -36,7 +35,6 @@ void VqPushIOS::sendToken(const std::string& token) {
       {{"registration_id", token}, {"app_id", app_id}, {"client_id", client_id}, {"apn_div", apn_div}});
   Platform::current().http().send({url}, life, [this](const platform::HttpReply& reply) {
     logInfo((reply.ok() ? "サーバー登録完了" : "サーバー登録エラー") + (" status: " + std::to_string(reply.status)));
-    if (reply.ok()) callOnce(onAccepted);
   });
   logInfo("sendToken() @ サーバー登録開始...");
   callOnce(onStarted);

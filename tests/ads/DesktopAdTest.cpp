@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 #include "Main.h"
 #include "Tables.h"
 #include "lib/Pro.h"
@@ -23,6 +27,29 @@ class DesktopAdTest : public GameTest {
     EXPECT_NEAR(bounds.x, place.x, 1);
     EXPECT_NEAR(bounds.y, place.y, 1);
     EXPECT_NEAR(bounds.right(), place.right(), 1);
+  }
+
+  /// The screen's colour at each point, with the view shown and with it hidden.
+  std::vector<std::pair<unsigned, unsigned>> withAndWithout(const std::string& view,
+                                                            const std::vector<runtime::Point>& points) {
+    const runtime::Pixels with = picture();
+    find(view)->hide();
+    const runtime::Pixels without = picture();
+    find(view)->show();
+    std::vector<std::pair<unsigned, unsigned>> colours;
+    for (const runtime::Point point : points) {
+      const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
+      colours.emplace_back(with.argb(x, y) & 0xffffff, without.argb(x, y) & 0xffffff);
+    }
+    return colours;
+  }
+  /// Whether `shaded` is `beneath` under black at half opacity.
+  static bool halfBlackOver(unsigned shaded, unsigned beneath) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int dark = static_cast<int>((shaded >> shift) & 0xff), light = static_cast<int>((beneath >> shift) & 0xff);
+      if (std::abs(dark - light / 2) > 2) return false;
+    }
+    return true;
   }
 
   void leaveStageWhenAnInterstitialIsDue() {
@@ -88,6 +115,36 @@ TEST_F(DesktopAdTest, AMinuteWithoutInputBringsTheIdleInterstitial) {
   EXPECT_FALSE(main().soundMaster->sm.isMutedFromSystem());
   EXPECT_FALSE(isShown("Max_300x250"));
   EXPECT_TRUE(showsBanner());
+}
+
+TEST_F(DesktopAdTest, TheDummyAdsAreHalfBlackAreasWithAPlainGreyBannerAndVideo) {
+  startInScene(SceneClass::SelectScene);
+  frames(24);
+  // Layout 1 leaves the area's ends bare; the banner's texts lie in its middle.
+  const auto banner = withAndWithout("Max_320x50", {{40, 1100}, {600, 1030}, {120, 1030}, {520, 1080}});
+  for (int i : {0, 1}) EXPECT_TRUE(halfBlackOver(banner[i].first, banner[i].second)) << std::hex << banner[i].first;
+  for (int i : {2, 3}) EXPECT_EQ(banner[i].first, 0xddddddu) << i;
+
+  seconds(60);
+  ASSERT_TRUE(isShown("Max_300x250"));
+  const runtime::Rect mrec = find("Max_300x250")->stageBounds();
+  std::vector<runtime::Point> corners;
+  for (const double fx : {0.1, 0.9}) {
+    for (const double fy : {0.1, 0.9}) corners.push_back({mrec.x + fx * mrec.width, mrec.y + fy * mrec.height});
+  }
+  for (const auto& [shaded, beneath] : withAndWithout("Max_300x250", corners)) {
+    EXPECT_TRUE(halfBlackOver(shaded, beneath)) << std::hex << shaded << " over " << beneath;
+  }
+}
+
+TEST_F(DesktopAdTest, TheDummyVideoIsPlainGreyBesideItsTextsAndButtons) {
+  leaveStageWhenAnInterstitialIsDue();
+  waitFor("the video", [&] { return isShown("Max_VIDEO_AD"); });
+  const runtime::Pixels screen = picture();
+  for (const runtime::Point point : {runtime::Point{320, 200}, {150, 500}, {320, 900}, {200, 1060}}) {
+    EXPECT_EQ(screen.argb(static_cast<int>(point.x), static_cast<int>(point.y)) & 0xffffff, 0xddddddu)
+        << point.x << "," << point.y;
+  }
 }
 
 TEST_F(DesktopAdTest, TheBannerTakesTapsAndGoesThroughItsLayouts) {

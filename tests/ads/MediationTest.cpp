@@ -37,13 +37,15 @@ TEST_F(MediationTest, StartsTheSdkOnceIdsIdentifierAndConsentAreIn) {
 }
 
 TEST_F(MediationTest, AsksAgainOnlyForAnUnreadableUnitIdReply) {
+  const std::string oversized = "max_re_and=RV&pad=" + std::string(platform::HTTP_REPLY_MAX, 'x');
   const struct {
-    const char* reply;
+    std::string reply;
     bool askedAgain, started;
   } cases[] = {{"", false, false},      {"&chd=0", false, false},        {"max_re_ios=RV&max_in_and=", false, false},
-               {"<html>", true, false}, {"max_re_and=%zz", true, false}, {"&max_re_and=RV\n", false, true}};
+               {"<html>", true, false}, {"max_re_and=%zz", true, false}, {"&max_re_and=RV\n", false, true},
+               {oversized, true, false}};
   for (const auto& [reply, askedAgain, started] : cases) {
-    SCOPED_TRACE(reply);
+    SCOPED_TRACE(reply.substr(0, 20));
     const size_t asked = machine.http().sent("get_max.php").size(), starts = calls("InitializeSdk").size();
     machine.http().reply("get_max.php", reply);
     startAtTitle();

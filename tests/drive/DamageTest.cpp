@@ -12,4 +12,5 @@ TEST_F(DamageTest, TheMenusAreDrawnAsAWhole) {
   untilScene(SceneClass::StickerScene);
   run("tap _page1._stickerMC1; wait 20; tap 320,80; wait 20; tap _footerMC._pageMC2; wait 30");
   expectSameAsWhole("menus");
+  EXPECT_GT(framesCompared(), 20);
 }

@@ -65,6 +65,57 @@ TEST_F(DriverTest, RunsNothingOfMalformedSteps) {
   EXPECT_EQ(frameCount(), before);
 }
 
+/// In the classroom stage the glasses are found in a zoom, which stays open behind their item-got popup.
+class DriverInAZoomTest : public GameTest {
+ protected:
+  DriverInAZoomTest() {
+    startInStage("CHOCO");
+    run("tap _window3HitAreaMC; idle; tap _window4HitAreaMC; idle; tap _window2HitAreaMC; idle; "
+        "drag 1 _keshiSwipeHitAreaMC; tap _tobiraHitAreaMC; idle; tap _phoneHitAreaMC; tap _meganeHitAreaMC");
+  }
+  bool popupOpen() { return isShown("ItemGetPop._closeBtn"); }
+  bool zoomOpen() { return isShown("_phoneKakudaiMC"); }
+};
+
+TEST_F(DriverInAZoomTest, ClosesThePopupBeforeTappingWhatLiesUnderIt) {
+  run("tap _closeBtn; idle");
+  EXPECT_FALSE(popupOpen());
+  EXPECT_FALSE(zoomOpen());
+}
+
+TEST_F(DriverInAZoomTest, WaitingLeavesThePopupOpenAndTheTapOfItsOwnButtonClosesIt) {
+  run("wait 48");
+  EXPECT_TRUE(popupOpen());
+  run("tap ItemGetPop._closeBtn; wait 24");
+  EXPECT_FALSE(popupOpen());
+  EXPECT_TRUE(zoomOpen());
+}
+
+TEST(Driver, NamesWhatStopsADrop) {
+  const std::string nightZoom =
+      "idle; tap _windowLeftHitAreaMC; idle; tap _kakudaiOpenHitAreaMC; wait 12; "
+      "tap _testHitAreaMC; ";
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+      {"KIMODAMESHI", nightZoom + "drag 1 _meganeSwipeHitAreaMC",
+       "_meganeSwipeHitAreaMC lies on tile 2, the stage shows tile 1, and the arrows are hidden while the zoom "
+       "Main.GameScene.STAGE_KIMODAMESHI._windowKakudaiPopMC is open"},
+      {"KIMODAMESHI",
+       nightZoom + "idle; tap _closeHitAreaMC; wait 12; tap _menuBtn; wait 30; drag 1 _meganeSwipeHitAreaMC",
+       "Main.GameScene._footerMC._itemMC1 is covered by Main.GameScene.MenuPop"},
+      {"KIMODAMESHI", "drag 1 _meganeSwipeHitAreaMC", "item 1 is not in the bar"},
+      {"CHOCO",
+       "tap _window3HitAreaMC; idle; tap _window4HitAreaMC; idle; tap _window2HitAreaMC; idle; "
+       "drag 1 _keshiSwipeHitAreaMC; tap _tobiraHitAreaMC; idle; tap _phoneHitAreaMC; tap _meganeHitAreaMC; "
+       "tap _closeBtn; idle; drag 2 _keshiSwipeHitAreaMC",
+       "_keshiSwipeHitAreaMC is put aside, off every tile"},
+  };
+  for (const auto& [stage, steps, why] : cases) {
+    drive::Driver driver;
+    driver.startInStage(stage);
+    EXPECT_THAT([&] { driver.run(steps); }, ThrowsMessage<drive::StepError>(HasSubstr(why))) << steps;
+  }
+}
+
 std::vector<unsigned char> screenAfterMonkey(unsigned seed) {
   drive::Driver driver;
   driver.machine.setSeed(seed);

@@ -22,6 +22,19 @@ class PopupTest : public ProbeTest {
     release(point);
     elapse(5);
   }
+  /// Through a second of the upper dialog's being open, nothing of the lower one shows around it.
+  void expectHidden(const runtime::DisplayObject& below, const runtime::DisplayObject& above) {
+    for (int frame = 0; frame < 24; ++frame, frames(1)) {
+      const runtime::Rect under = below.stageBounds(), over = above.stageBounds();
+      EXPECT_TRUE(over.united(under) == over) << below.name() << " at " << under.x << "," << under.y << " "
+                                              << under.width << "x" << under.height << " shows on frame " << frame;
+    }
+  }
+  /// A notice that opens above the popup that owns it hides that popup's dialog.
+  void expectNoticeHidesItsOwner(const std::string& notice) {
+    const runtime::DisplayObject& dialog = *find(notice + "._dialogMC");
+    expectHidden(dynamic_cast<runtime::Clip&>(*dialog.parent()->parent()).clip("_dialogMC"), dialog);
+  }
 };
 
 TEST_F(PopupTest, HintsOpenInOrderAndOnlyForAFinishedVideo) {
@@ -52,6 +65,23 @@ TEST_F(PopupTest, ATapWhileAPopupClosesIsForgotten) {
   run("tap _hintBtn; wait 24");
   EXPECT_TRUE(isShown("_hint1Btn"));
   EXPECT_FALSE(isShown("KaihoPop._adBtn"));
+}
+
+TEST_F(PopupTest, ADialogOpenedAboveAnotherHidesItWhole) {
+  startProbe("JUMP");
+  run("tap _menuBtn; tap _hintBtn; wait 12");
+  expectHidden(*find("MenuPop._dialogMC"), *find("HintPop._dialogMC"));
+  run("tap _hint1Btn; wait 12");
+  expectNoticeHidesItsOwner("KaihoPop");
+  run("tap KaihoPop._adBtn; tap videoFailed; wait 12");
+  expectNoticeHidesItsOwner("NoAdPop");
+}
+
+TEST_F(PopupTest, TheNoVideoNoticeHidesTheContinueOffer) {
+  startProbe("SUPER");
+  probe().bonusContinueFlg = 1;
+  run("tap _adBtn; tap videoFailed; wait 12");
+  expectNoticeHidesItsOwner("NoAdPop");
 }
 
 TEST_F(PopupTest, TheContinueIsEarnedByAVideoOrDeclined) {

@@ -2,6 +2,7 @@
 #include "Tables.h"
 #include "game/ProbeTest.h"
 #include "lib/Pro.h"
+#include "support/Pictures.h"
 #include "system/Ad/AdManager.h"
 #include "system/SceneController.h"
 
@@ -93,4 +94,17 @@ TEST_F(ResultPopTest, StoreReviewModeKeepsTheButtonsClearOfThePicture) {
     EXPECT_FALSE(isShown("_adwakuMC"));
     EXPECT_FALSE(find("_stageBtn")->hitTestObject(*find("ResultPop._shMC"))) << ending;
   }
+}
+
+TEST_F(ResultPopTest, TheAdvertisementsFrameIsBareInsideWhileTheScreenSlidesIn) {
+  startProbe("KASA");
+  probe().endTag = "CLEAR1";
+  frames(main().fps + 12);
+  ASSERT_FALSE(main().adManager->isShownRectan());
+  runtime::DisplayObject& frame = *find("StageClear._adwakuMC");
+  const runtime::Rect inside = frame.stageBounds().grown(-14);
+  const runtime::Pixels with = picture();
+  frame.hide();
+  const runtime::Pixels without = picture();
+  EXPECT_TRUE(changedArea(with, without, inside).empty());
 }

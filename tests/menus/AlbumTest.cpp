@@ -107,3 +107,18 @@ TEST_F(AlbumTest, WithoutAVideoTheHintStaysLocked) {
   EXPECT_TRUE(isShown("_hintBtn"));
   EXPECT_EQ(main().pro->getStickerStat(2), NO_HINT);
 }
+
+TEST_F(AlbumTest, TheFirstDotRestsUntilThePageChanges) {
+  enter(SceneClass::StickerScene, {.stickers = {{2, OWNED}}});
+  auto dot = [&](int page) -> runtime::Clip& {
+    return dynamic_cast<runtime::Clip&>(*find("_footerMC._pageMC" + std::to_string(page)));
+  };
+  run("wait 24");
+  EXPECT_EQ(dot(1).currentLabel(), "ANIM_END");
+  EXPECT_FALSE(dot(1).isPlaying());
+  EXPECT_TRUE(isShown("_pageMC1._suziMC"));
+  run("tap _footerMC._rightBtn; wait 24; tap _footerMC._leftBtn; wait 3");
+  EXPECT_TRUE(dot(1).isPlaying());
+  EXPECT_EQ(dot(2).currentLabel(), "ANIM_END");
+  EXPECT_FALSE(isShown("_pageMC2._suziMC"));
+}

@@ -61,6 +61,24 @@ TEST_F(CurlHttpTest, RefusesUnknownCertificatesLocalFilesAndMissingHosts) {
   EXPECT_EQ(fetch(http, {"https:///" + server.domain() + "/echo"}).status, 0);
 }
 
+TEST_F(CurlHttpTest, StopsAReplyThatGrowsPastTheLimit) {
+  constexpr std::size_t HUGE = 400'000'000;
+  const StandInServer::Floods floods{
+      {"/announced", {.size = HUGE}},
+      {"/chunked", {.size = HUGE, .announced = false}},
+      {"/largest", {.size = platform::HTTP_REPLY_MAX, .announced = false}},
+  };
+  const StandInServer flooding({}, 0, "IP:127.0.0.1", floods);
+  flooding.writeCertificate(caFile);
+  for (const char* path : {"/announced", "/chunked"}) {
+    const auto reply = fetch(http, {"https://" + flooding.domain() + path});
+    EXPECT_FALSE(reply.ok()) << path;
+    EXPECT_EQ(reply.body.size(), 0) << path;
+    EXPECT_LT(*floods.at(path).sent, 8 * platform::HTTP_REPLY_MAX) << path;
+  }
+  EXPECT_EQ(fetch(http, {"https://" + flooding.domain() + "/largest"}).body.size(), platform::HTTP_REPLY_MAX);
+}
+
 TEST_F(CurlHttpTest, HandlersMayCancelAndSend) {
   platform::Lifetime cancelled;
   std::string followUp;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/Paths.h"
+#include "runtime/RasterCache.h"
 #include "runtime/Runtime.h"
 #include "runtime/art/Timeline.h"
 #include "runtime/rig/Figure.h"
@@ -160,6 +161,164 @@ TEST_F(RigTest, ABadgeReadsTheSameOnAMirroredFigure) {
     EXPECT_EQ(pixels.argb(62, 50), 0xffff00ff) << facing;
     EXPECT_NE(pixels.argb(38, 50), 0xffff00ff) << facing;
   }
+}
+
+/// Draws people on a screen, as the game does, and as they would look if each were painted anew.
+class PoseTest : public RigTest {
+ protected:
+  static constexpr int WIDTH = 640, HEIGHT = 1120;
+
+  PoseTest() {
+    std::ofstream(folder / "stage/T/t.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg">
+<g id="thing"><rect x="-30" y="-30" width="60" height="60" fill="#00c000"/></g>
+</svg>)";
+  }
+  /// Puts each clip of stage() on the screen, side by side.
+  void place(int count) {
+    for (int clip = 0; clip < count; ++clip) {
+      runtime->root()
+          .add<Clip>(runtime->library().timeline("T/clip" + std::to_string(clip)))
+          ->setPosition(110 + 140 * clip, 700);
+    }
+  }
+  Pixels screen(const Matrix& view = {}) {
+    const Pixels pixels(WIDTH, HEIGHT);
+    Canvas canvas(pixels);
+    canvas.setMatrix(view);
+    runtime->draw(canvas);
+    return pixels;
+  }
+  /// The screen as it would be if each person were painted anew, in the same state and in one piece: smoothed edges
+  /// come out a little otherwise where a drawing is cut into columns. The poses are then kept again.
+  Pixels paintedAnew(const Matrix& view = {}) {
+    const Pixels pixels(WIDTH, HEIGHT);
+    runtime->rasterCache().limitPoses(0);
+    Canvas canvas(pixels);
+    drawInOnePiece(canvas, view);
+    runtime->rasterCache().endFrame();
+    runtime->rasterCache().limitPoses(RasterCache::POSE_BYTES);
+    return pixels;
+  }
+  /// As the runtime draws the screen, but without cutting it into columns.
+  void drawInOnePiece(Canvas& canvas, const Matrix& view) {
+    const Canvas::Saved saved(canvas);
+    const Rect shown = view.map(runtime->visibleArea()).grown(-0.5).roundedOut();
+    canvas.clip(shown);
+    canvas.fill(shown, {});
+    canvas.setMatrix(view);
+    runtime->root().draw(canvas);
+  }
+  /// From the screen painted anew in one piece or, as a pose seen for the first time is, in the screen's columns.
+  int differenceFromPaintedAnew(const Pixels& drawn) {
+    runtime->rasterCache().limitPoses(0);
+    const Pixels inColumns = screen();
+    return std::min(difference(drawn, paintedAnew()), difference(drawn, inColumns));
+  }
+  /// The largest difference of a colour channel.
+  static int difference(const Pixels& one, const Pixels& other) {
+    int most = 0;
+    for (int y = 0; y < one.height(); ++y) {
+      for (int x = 0; x < one.width(); ++x) {
+        const unsigned a = one.argb(x, y), b = other.argb(x, y);
+        for (int shift = 0; shift < 32; shift += 8) {
+          most = std::max(most, std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)));
+        }
+      }
+    }
+    return most;
+  }
+};
+
+TEST_F(PoseTest, AKeptPoseIsDrawnAsItWouldBePaintedAtAnyScaleAngleAndPlace) {
+  stage({"figure: hero, speed: 0, pose: point, face: grin", "figure: heroine, speed: 0, outfit: sailor",
+         "figure: glasses, speed: 0, holds: [{on: handR, use: thing}, {on: chest, use: thing, behind: true}]"});
+  place(3);
+  const std::vector<Matrix> views{{},
+                                  Matrix::placing({0.37, 0.81}),
+                                  Matrix::placing({-40.25, 30.6}, 1.3, 1.3),
+                                  Matrix::placing({200.1, -150.45}, 0.83, 0.83, 17),
+                                  Matrix::placing({500, 80}, 1.7, 1.7, -33),
+                                  Matrix::placing({}, 0.5, 0.5),
+                                  Matrix::placing({600, 0}, 0.5, 0.5, 90)};
+  for (const Matrix& view : views) {
+    screen(view);
+    EXPECT_EQ(runtime->rasterCache().poseBytes(), 0) << "a pose seen once is only painted";
+    screen(view);
+    const Pixels kept = screen(view);
+    EXPECT_GT(runtime->rasterCache().poseBytes(), 0);
+    EXPECT_LE(difference(kept, paintedAnew(view)), 1) << view.a << " " << view.b << " " << view.tx;
+    // Drawn again through clips that cut through people, as where only part of a screen is drawn anew.
+    const Pixels again(WIDTH, HEIGHT);
+    Canvas canvas(again);
+    canvas.paint(kept, {0, 0, WIDTH, HEIGHT});
+    for (const Rect& cut : {Rect{83, 0, 61, HEIGHT}, Rect{0, 517, WIDTH, 129}, Rect{301, 313, 97, 211}}) {
+      const Canvas::Saved saved(canvas);
+      canvas.clip(cut);
+      drawInOnePiece(canvas, view);
+    }
+    EXPECT_EQ(difference(kept, again), 0);
+    runtime->rasterCache().limitPoses(0);
+    runtime->rasterCache().limitPoses(RasterCache::POSE_BYTES);
+  }
+}
+
+TEST_F(PoseTest, AChangedLookIsNeverTakenFromAnEarlierPicture) {
+  const std::vector<std::string> changes{"handR: [120, -300]", "face: angry",       "eyes: shut",  "mouth: open",
+                                         "extra: sweat",       "hair: bald",        "hat: cap",    "outfit: gym",
+                                         "shirt: \"#e02020\"", "skin: \"#cfdcf0\"", "gripR: fist", "view: back",
+                                         "only: head"};
+  for (const std::string& change : changes) {
+    stage({"figure: classmate, speed: 0, keys: {4: {" + change + "}}"});
+    place(1);
+    for (int frame = 1; frame <= 6; ++frame) {
+      const Pixels drawn = screen();
+      if (frame == 3) {
+        EXPECT_GT(runtime->rasterCache().poseBytes(), 0) << change;
+      }
+      // Drawings that are seen for the first time are painted, and afterwards copied: they settle from the second.
+      if (frame >= 5) {
+        EXPECT_LE(differenceFromPaintedAnew(drawn), 1) << change << " on frame " << frame;
+      }
+      runtime->tick();
+    }
+  }
+}
+
+TEST_F(PoseTest, WhatAPersonHoldsIsDrawnAnewAtItsDepth) {
+  // Shown, moved, hidden and put behind; each is drawn between the layers of kept pixels, never taken from them.
+  stage({"figure: classmate, speed: 0, holds: [{on: handR, use: thing, during: 4-}]",
+         "figure: classmate, speed: 0, holds: [{on: chest, use: thing, behind: true, during: 4-}]",
+         "figure: classmate, speed: 0, holds: [{on: face, use: thing, keys: {1-8: {x: 40}}}]",
+         "figure: classmate, speed: 0, holds: [{on: hip, use: thing, during: 1-3}]"});
+  place(4);
+  for (int frame = 1; frame <= 10; ++frame) {
+    const Pixels drawn = screen();
+    if (frame == 3) {
+      EXPECT_GT(runtime->rasterCache().poseBytes(), 0);
+    }
+    // As above, the screen settles on the frame after a change.
+    if (frame != 1 && frame != 4) {
+      EXPECT_LE(differenceFromPaintedAnew(drawn), 1) << "frame " << frame;
+    }
+    runtime->tick();
+  }
+}
+
+TEST_F(PoseTest, KeptPosesStayWithinTheirBound) {
+  // Breathing people: each pose of a breath comes round again.
+  stage({"figure: heroine", "figure: classmate", "figure: glasses", "figure: president"});
+  place(4);
+  constexpr size_t BOUND = 2 << 20;
+  runtime->rasterCache().limitPoses(BOUND);
+  size_t most = 0;
+  for (int frame = 1; frame <= 80; ++frame) {
+    screen();
+    most = std::max(most, runtime->rasterCache().poseBytes());
+    runtime->tick();
+  }
+  EXPECT_LE(most, BOUND);
+  EXPECT_GT(most, BOUND / 2) << "the bound is filled";
+  EXPECT_LE(differenceFromPaintedAnew(screen()), 1);
 }
 
 }  // namespace

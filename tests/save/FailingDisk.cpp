@@ -1,19 +1,23 @@
 #include "save/FailingDisk.h"
 
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 
 namespace {
 
 thread_local FailingDisk* current = nullptr;
 
-long intercept(auto call, auto halfDone) {
-  if (!current || !current->strikes()) return call();
+long intercept(const std::string& call, auto perform, auto halfDone) {
+  if (!current) return perform();
+  current->calls.push_back(call);
+  if (!current->strikes()) return perform();
   if (current->fault == FailingDisk::Fault::Killed) {
     halfDone();
     std::raise(SIGKILL);
@@ -22,41 +26,89 @@ long intercept(auto call, auto halfDone) {
   return -1;
 }
 
-int intercept(auto call) {
-  return static_cast<int>(intercept(call, [] {}));
+int intercept(const std::string& call, auto perform) {
+  return static_cast<int>(intercept(call, perform, [] {}));
+}
+
+std::string fileOf(int file) {
+  struct stat facts;
+  const bool folder = fstat(file, &facts) == 0 && S_ISDIR(facts.st_mode);
+  return folder ? "FOLDER" : std::to_string(file);
+}
+
+int readOnlyError() {
+  errno = EROFS;
+  return -1;
 }
 
 }  // namespace
 
 FailingDisk::FailingDisk(Fault fault, int nth) : fault(fault), callsLeft(nth) { current = this; }
 
+FailingDisk::FailingDisk(std::string folder) : fault(Fault::ReadOnly), callsLeft(0), folder(std::move(folder)) {
+  current = this;
+}
+
 FailingDisk::~FailingDisk() { current = nullptr; }
 
-bool FailingDisk::strikes() { return --callsLeft == 0 || (struck() && fault == Fault::Full); }
+bool FailingDisk::strikes() {
+  if (fault == Fault::ReadOnly || fault == Fault::None) return false;
+  return --callsLeft == 0 || (struck() && fault == Fault::Full);
+}
+
+bool FailingDisk::isReadOnly(const char* path) const {
+  return fault == Fault::ReadOnly && std::string_view(path).starts_with(folder);
+}
 
 // The program's own definitions take the place of the C library's, for shared libraries too.
 extern "C" {
 
 ssize_t pwrite64(int file, const void* bytes, size_t size, off64_t offset) {
   const auto put = [&](size_t count) { return syscall(SYS_pwrite64, file, bytes, count, offset); };
-  return intercept([&] { return put(size); }, [&] { put(size / 2); });
+  return intercept(
+      "write " + std::to_string(file), [&] { return put(size); }, [&] { put(size / 2); });
 }
 
 ssize_t pwrite(int file, const void* bytes, size_t size, off_t offset) { return pwrite64(file, bytes, size, offset); }
 
 int fsync(int file) {
-  return intercept([&] { return syscall(SYS_fsync, file); });
+  return intercept("sync " + fileOf(file), [&] { return syscall(SYS_fsync, file); });
 }
 
 int fdatasync(int file) {
-  return intercept([&] { return syscall(SYS_fdatasync, file); });
+  return intercept("sync " + fileOf(file), [&] { return syscall(SYS_fdatasync, file); });
 }
 
 int rename(const char* from, const char* to) noexcept {
-  return intercept([&] { return renameat(AT_FDCWD, from, AT_FDCWD, to); });
+  if (current && (current->isReadOnly(from) || current->isReadOnly(to))) return readOnlyError();
+  return intercept(std::string("rename ") + from + " " + to, [&] { return renameat(AT_FDCWD, from, AT_FDCWD, to); });
 }
 
 int unlink(const char* path) noexcept {
-  return intercept([&] { return unlinkat(AT_FDCWD, path, 0); });
+  if (current && current->isReadOnly(path)) return readOnlyError();
+  return intercept(std::string("unlink ") + path, [&] { return unlinkat(AT_FDCWD, path, 0); });
+}
+
+int open64(const char* path, int flags, ...) {
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? va_arg(rest, mode_t) : 0;
+  va_end(rest);
+  const bool writes = flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC);
+  if (writes && current && current->isReadOnly(path)) return readOnlyError();
+  return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+}
+
+int open(const char* path, int flags, ...) {
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? va_arg(rest, mode_t) : 0;
+  va_end(rest);
+  return open64(path, flags, mode);
+}
+
+int access(const char* path, int mode) noexcept {
+  if (mode & W_OK && current && current->isReadOnly(path)) return readOnlyError();
+  return static_cast<int>(syscall(SYS_faccessat, AT_FDCWD, path, mode));
 }
 }

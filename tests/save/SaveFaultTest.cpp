@@ -1,13 +1,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
+
 #include "save/FailingDisk.h"
 #include "save/StoreTest.h"
+#include "system/SaveData/Migration.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::HasSubstr;
 using Fault = FailingDisk::Fault;
@@ -69,6 +73,7 @@ class SaveFaultTest : public StoreTest {
         std::optional<FailingDisk> disk(std::in_place, fault, nth);
         const bool ok = work();
         const bool struck = disk->struck();
+        callsBefore.assign(disk->calls.begin(), disk->calls.begin() + std::min<int>(nth - 1, disk->calls.size()));
         disk.reset();
         failures += !ok;
         check(ok);
@@ -79,6 +84,20 @@ class SaveFaultTest : public StoreTest {
       EXPECT_GT(failures, 2);
     }
   }
+
+  /// The bytes of each save set aside, in the order of their names.
+  std::vector<std::string> unreadable() const {
+    std::map<fs::path, std::string> kept;
+    for (const auto& entry : fs::directory_iterator(storage())) {
+      if (entry.path().filename().string().starts_with("tamrickDB_unreadable_")) kept[entry.path()] = bytesOf(entry);
+    }
+    std::vector<std::string> bytes;
+    for (const auto& [name, held] : kept) bytes.push_back(held);
+    return bytes;
+  }
+
+  /// In failEverywhere's check: the calls before the first that went wrong.
+  std::vector<std::string> callsBefore;
 };
 
 TEST_F(SaveFaultTest, KilledInTheFirstStart) {
@@ -92,6 +111,32 @@ TEST_F(SaveFaultTest, KilledInFlushOrBackup) {
                    EXPECT_THAT(saved, AnyOf(finished ? 3 : 2, 3));
                    EXPECT_THAT(backupLevel(), AnyOf(finished ? 3 : 1, saved));
                  });
+}
+
+TEST_F(SaveFaultTest, KilledInTheMigrationOfAnOlderSave) {
+  const auto migrate = [&] { Migration::migrate(so->data), so->flush(), so->backupEXE(); };
+  const SqlRows migrated{{"System.KVUserId", "me"}, {"System.LastLaunch", "8"}, {"System.NoAds", "true"}};
+  killEverywhere(
+      [&] {
+        wipe();
+        open();
+        sql("INSERT INTO etc_data_tamrick VALUES ('lastAppData', '8', 'P'), ('noad', '1', 'P'),"
+            "('system_kv_user_id', 'me', 'P')");
+        // Which also backs it up.
+        open();
+      },
+      [&] { open(), migrate(); },
+      [&](bool) {
+        // The backup may be a step behind, in either format; restored, it comes to the same.
+        for (const bool restored : {false, true}) {
+          SCOPED_TRACE(restored ? "from the backup" : "from the save");
+          if (restored) backupLevel();
+          migrate();
+          EXPECT_EQ(sql("SELECT key, value FROM etc_data_tamrick WHERE key IN ('lastAppData', 'noad', "
+                        "'system_kv_user_id', 'System.LastLaunch', 'System.NoAds', 'System.KVUserId') ORDER BY key"),
+                    migrated);
+        }
+      });
 }
 
 TEST_F(SaveFaultTest, KilledInImport) {
@@ -123,15 +168,22 @@ TEST_F(SaveFaultTest, AFailedFlushSaysSoAndKeepsTheLastOne) {
                      EXPECT_FALSE(so->backupEXE());
                    }
                    open();
-                   EXPECT_EQ(level(), ok ? 3 : 2);
+                   // Once the journal is gone the commit is made, but until the folder is synced it might not outlast
+                   // a power loss, so it is not reported as done.
+                   const bool journalGone =
+                       std::ranges::count(callsBefore, "unlink " + working().string() + "-journal") > 0;
+                   EXPECT_EQ(level(), ok || journalGone ? 3 : 2);
                  });
 }
 
-TEST_F(SaveFaultTest, AFailedBackupKeepsTheOldOneAndIsTriedAgain) {
+TEST_F(SaveFaultTest, AFailedBackupKeepsTheOldOneIsLoggedAndIsTriedAgain) {
+  int errors = 0;
   failEverywhere([&] { return so->backupEXE(); },
                  [&](bool ok) {
+                   EXPECT_EQ(machine.log().count("[OneSQL] <ERROR>"), errors += !ok);
                    const std::string left = bytesOf(backup());
                    EXPECT_TRUE(so->backupEXE());
+                   EXPECT_FALSE(fs::exists(backup().string() + ".new"));
                    EXPECT_EQ(bytesOf(backup()), bytesOf(working()));
                    EXPECT_TRUE(saveLevel(3));
                    overwrite(backup(), left);
@@ -163,21 +215,28 @@ TEST_F(SaveFaultTest, AnImportOnAFailingDiskIsWholeOrNotAtAll) {
 }
 
 TEST_F(SaveFaultTest, ADamagedSaveIsRecoveredUnaskedOnlyIfItIsNoNewerThanTheBackup) {
-  const std::pair<const char*, std::function<void()>> damages[] = {
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    bool holdsSomething = true;
+  } damages[] = {
       {"garbage", [&] { overwrite(working(), std::string(9000, 'x')); }},
-      {"empty", [&] { overwrite(working(), ""); }},
+      {"empty", [&] { overwrite(working(), ""); }, false},
       {"truncated", [&] { fs::resize_file(working(), 6000); }},
       {"a page zeroed", [&] { overwrite(working(), bytesOf(working()).replace(4096, 4096, 4096, '\0')); }},
       {"foreign", [&] { fs::remove(working()), sql("CREATE TABLE other (x)"); }},
       {"other columns", [&] { fs::remove(working()), sql("CREATE TABLE etc_data_tamrick (x)"); }},
+      {"no rows", [&] { sql("DELETE FROM etc_data_tamrick"); }, false},
+      {"progress in an unknown type", [&] { sql("INSERT INTO etc_data_tamrick VALUES ('stageStatArr', '5', 'Q')"); }},
   };
-  for (const auto& [name, damage] : damages) {
+  for (const auto& [name, damage, holdsSomething] : damages) {
     for (const bool newer : {false, true}) {
       SCOPED_TRACE(name + std::string(newer ? ", newer" : ""));
       startAtLevel2();
       so.reset();
       damage();
       fs::last_write_time(working(), fs::last_write_time(backup()) + (newer ? 1s : 0s));
+      const std::string damaged = bytesOf(working());
       open();
       if (newer) {
         EXPECT_THAT(panel(), LOAD_FAILED);
@@ -190,21 +249,227 @@ TEST_F(SaveFaultTest, ADamagedSaveIsRecoveredUnaskedOnlyIfItIsNoNewerThanTheBack
       }
       EXPECT_EQ(panel(), "");
       EXPECT_EQ(level(), 1);
+      // What it held is still there, as it was.
+      const auto kept = unreadable();
+      EXPECT_TRUE(kept == (holdsSomething ? std::vector{damaged} : std::vector<std::string>{}))
+          << kept.size() << " kept";
     }
   }
 }
 
-TEST_F(SaveFaultTest, AnUnsoundBackupIsNeverRestored) {
-  for (const char* content : {"garbage", "", static_cast<const char*>(nullptr)}) {
-    startAtLevel2();
-    overwrite(working(), "damaged");
-    content ? overwrite(backup(), content) : void(fs::remove(backup()));
+TEST_F(SaveFaultTest, ADamagedSaveThatCannotBeSetAsideIsNotRestoredOver) {
+  const std::string asideRename = "rename " + working().string() + " ";
+  for (const bool newer : {false, true}) {
+    SCOPED_TRACE(newer ? "by the button" : "unasked");
+    std::string damaged;
+    const auto startWithRenameFailing = [&](int nth) {
+      startAtLevel2();
+      so.reset();
+      fs::resize_file(working(), 6000);
+      damaged = bytesOf(working());
+      fs::last_write_time(working(), fs::last_write_time(backup()) + (newer ? 1s : 0s));
+      FailingDisk disk(nth ? Fault::Once : Fault::None, nth);
+      open();
+      if (newer) pressPanelButton();
+      return disk.calls;
+    };
+    const auto calls = startWithRenameFailing(0);
+    const auto setAside =
+        std::ranges::find_if(calls, [&](const std::string& call) { return call.starts_with(asideRename); });
+    ASSERT_NE(setAside, calls.end());
+    startWithRenameFailing(static_cast<int>(setAside - calls.begin()) + 1);
+    EXPECT_THAT(panel(), newer ? HasSubstr("バックアップデータから復旧できませんでした。") : WRITE_FAILED);
+    EXPECT_TRUE(bytesOf(working()) == damaged);
+    EXPECT_THAT(unreadable(), testing::IsEmpty());
+
+    // Nothing is lost on the way: the next start does what this one could not.
     open();
-    EXPECT_THAT(panel(), LOAD_FAILED);
-    pressPanelButton();
-    EXPECT_THAT(panel(), HasSubstr("復旧できませんでした"));
-    EXPECT_EQ(bytesOf(working()), "damaged");
+    if (newer) pressPanelButton(), open();
+    EXPECT_EQ(level(), 1);
+    EXPECT_TRUE(unreadable() == std::vector{damaged});
   }
+}
+
+TEST_F(SaveFaultTest, AMissingSaveOrAFolderInItsPlaceIsRestoredFromTheBackup) {
+  for (const bool folder : {false, true}) {
+    startAtLevel2();
+    so.reset();
+    fs::remove(working());
+    if (folder) fs::create_directories(working() / "inside");
+    open();
+    EXPECT_EQ(panel(), "");
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(fs::is_directory(storage() / "tamrickDB_unreadable_20250401-120000.db/inside"), folder);
+  }
+}
+
+TEST_F(SaveFaultTest, WhatNeitherFileCanBeReadFromIsSetAsideOnceAndANewGameBegins) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"no backup", [&] { fs::remove(backup()); }},
+      {"an empty backup", [&] { overwrite(backup(), ""); }},
+      {"a damaged backup", [&] { overwrite(backup(), "also damaged"); }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    startAtLevel2();
+    so.reset();
+    overwrite(working(), "damaged");
+    damage();
+    const std::string damagedBackup = fs::exists(backup()) ? bytesOf(backup()) : "";
+    open();
+    EXPECT_THAT(panel(), AllOf(HasSubstr("はじめから"), HasSubstr(machine.paths.storage)));
+    EXPECT_EQ(machine.log().count("はじめから遊べるようにしました。"), 1);
+    EXPECT_EQ(bytesOf(storage() / "tamrickDB_unreadable_20250401-120000.db"), "damaged");
+    if (damagedBackup.size() > 1) {
+      EXPECT_EQ(bytesOf(storage() / "tamrickDB_BACKUP_unreadable_20250401-120000.db"), damagedBackup);
+    }
+    EXPECT_EQ(level(), 0);
+    EXPECT_TRUE(saveLevel(3));
+    pressPanelButton();
+    EXPECT_EQ(panel(), "");
+    open();
+    EXPECT_EQ(panel(), "");
+    EXPECT_EQ(level(), 3);
+    machine.log().lines.clear();
+  }
+}
+
+TEST_F(SaveFaultTest, SavesSetAsideWithinOneSecondKeepNamesOfTheirOwn) {
+  wipe();
+  const std::string stem = (storage() / "tamrickDB_unreadable_20250401-120000").string();
+  for (const char* damage : {"first", "second", "third"}) {
+    so.reset();
+    fs::remove(backup());
+    overwrite(working(), damage);
+    open();
+    EXPECT_THAT(panel(), HasSubstr("はじめから"));
+  }
+  EXPECT_EQ(bytesOf(stem + ".db"), "first");
+  EXPECT_EQ(bytesOf(stem + "-2.db"), "second");
+  EXPECT_EQ(bytesOf(stem + "-3.db"), "third");
+}
+
+TEST_F(SaveFaultTest, ASaveWithObjectsWrittenIntoItByHandRunsNoneOfThemAndKeepsSaving) {
+  using Statements = std::vector<std::string>;
+  // The same table made again with something more.
+  const auto remade = [](const std::string& columns, const std::string& extra = "") {
+    return Statements{"ALTER TABLE etc_data_tamrick RENAME TO old",
+                      "CREATE TABLE etc_data_tamrick (" + columns + ", PRIMARY KEY (key))",
+                      "INSERT INTO etc_data_tamrick SELECT *" + extra + " FROM old", "DROP TABLE old"};
+  };
+  const std::pair<const char*, Statements> cases[] = {
+      {"a trigger on update",
+       {"CREATE TRIGGER wipe AFTER UPDATE ON etc_data_tamrick BEGIN DELETE FROM etc_data_tamrick; END"}},
+      {"a trigger on insert",
+       {"CREATE TRIGGER refuse BEFORE INSERT ON etc_data_tamrick BEGIN SELECT RAISE(ABORT, 'no'); END"}},
+      {"a table, an index and a view",
+       {"CREATE TABLE other (x)", "CREATE INDEX byValue ON etc_data_tamrick (value, type)",
+        "CREATE VIEW seen AS SELECT * FROM etc_data_tamrick"}},
+      {"a check", remade("key TEXT NOT NULL, value TEXT CHECK (value NOT LIKE '3%'), type TEXT")},
+      {"a column that may not be empty",
+       remade("key TEXT NOT NULL, value TEXT, type TEXT, extra TEXT NOT NULL", ", ''")},
+  };
+  for (const auto& [name, statements] : cases) {
+    SCOPED_TRACE(name);
+    startAtLevel2();
+    so.reset();
+    {
+      SqlConnection save(working(), SqlConnection::Mode::ReadWriteCreate);
+      for (const auto& statement : statements) save.execute(statement);
+    }
+    open();
+    EXPECT_EQ(level(), 2);
+    so->data.set("d", "new");
+    EXPECT_TRUE(saveLevel(3));
+    EXPECT_EQ(panel(), "");
+    open();
+    EXPECT_EQ(panel(), "");
+    EXPECT_EQ(level(), 3);
+    EXPECT_EQ(so->data.get("d"), "new");
+  }
+}
+
+TEST_F(SaveFaultTest, TheBackupIsRefreshedOnlyFromASaveWhoseProgressReadsBack) {
+  const char* undecodable[] = {"NULL, 'A'", "'1\n', 'Q'", "CAST(x'350aff0a' AS TEXT), 'A'"};
+  for (const char* row : undecodable) {
+    SCOPED_TRACE(row);
+    startAtLevel2();
+    sql(std::string("INSERT INTO etc_data_tamrick VALUES ('stickerKaihoArr', ") + row + ")");
+    EXPECT_FALSE(so->backupEXE());
+    EXPECT_EQ(machine.log().count("バックアップを更新しませんでした"), 1);
+    sql("DELETE FROM etc_data_tamrick WHERE key = 'stickerKaihoArr'");
+    EXPECT_TRUE(so->backupEXE());
+    EXPECT_EQ(bytesOf(backup()), bytesOf(working()));
+    machine.log().lines.clear();
+  }
+}
+
+TEST_F(SaveFaultTest, ACommitThatReturnedHasSyncedTheFolderAfterItsJournalWent) {
+  startAtLevel2();
+  FailingDisk disk(Fault::None, 0);
+  ASSERT_TRUE(saveLevel(3));
+  const auto journalGone = std::ranges::find(disk.calls, "unlink " + working().string() + "-journal");
+  ASSERT_NE(journalGone, disk.calls.end());
+  EXPECT_NE(std::find(journalGone, disk.calls.end(), "sync FOLDER"), disk.calls.end());
+  disk.calls.clear();
+  ASSERT_TRUE(so->backupEXE());
+  const auto renamed = std::ranges::find_if(disk.calls, [](const auto& call) { return call.starts_with("rename"); });
+  EXPECT_NE(std::find(renamed, disk.calls.end(), "sync FOLDER"), disk.calls.end());
+}
+
+TEST_F(SaveFaultTest, LeftoversOfAStoppedCopyOrImportAreClearedAtStart) {
+  startAtLevel2();
+  so.reset();
+  for (const auto& leftover : {working().string() + ".new", backup().string() + ".new", temporary().string(),
+                               temporary().string() + "-journal"}) {
+    overwrite(leftover, "half");
+  }
+  open();
+  EXPECT_EQ(level(), 2);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(storage())) names.push_back(entry.path().filename());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("tamrickDB.db", "tamrickDB_BACKUP.db"));
+}
+
+TEST_F(SaveFaultTest, ALinkLeftInTheNameOfACopyLeadsNoWriteOutOfTheFolder) {
+  const fs::path elsewhere = storage().string() + "-elsewhere";
+  startAtLevel2();
+  so.reset();
+  fs::create_symlink(elsewhere, backup().string() + ".new");
+  open();
+  EXPECT_TRUE(saveLevel(3));
+  EXPECT_TRUE(so->backupEXE());
+  EXPECT_FALSE(fs::exists(elsewhere));
+  fs::remove(elsewhere);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(backup())));
+  EXPECT_EQ(backupLevel(), 3);
+}
+
+TEST_F(SaveFaultTest, AReadOnlyFolderOrFileIsSaidAtStartAndNotTakenForAFullDisk) {
+  startAtLevel2();
+  so.reset();
+  const auto CANNOT_WRITE = AllOf(HasSubstr("書き込み禁止"), HasSubstr(machine.paths.storage));
+  for (const fs::path& locked : {storage(), working()}) {
+    SCOPED_TRACE(locked);
+    const std::string before = bytesOf(working());
+    std::optional<FailingDisk> disk(std::in_place, locked.string());
+    open();
+    EXPECT_THAT(panel(), CANNOT_WRITE);
+    EXPECT_FALSE(so->flush());
+    so.reset();
+    disk.reset();
+    EXPECT_EQ(bytesOf(working()), before);
+  }
+
+  open();
+  ASSERT_EQ(panel(), "");
+  {
+    const FailingDisk disk(machine.paths.storage);
+    EXPECT_FALSE(saveLevel(3));
+  }
+  EXPECT_THAT(panel(), CANNOT_WRITE);
+  open();
+  EXPECT_EQ(level(), 2);
 }
 
 TEST_F(SaveFaultTest, ASaveDamagedInPlayDoesNotReachTheBackup) {

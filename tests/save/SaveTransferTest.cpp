@@ -1,6 +1,3 @@
-#include <thread>
-
-#include "platform/desktop/CurlHttp.h"
 #include "save/StoreTest.h"
 #include "server/StandInServer.h"
 
@@ -11,17 +8,10 @@ using testing::MatchesRegex;
 
 class SaveTransferTest : public StoreTest {
  protected:
-  /// From now on requests really go to the server. An empty `caFile` trusts the system's authorities.
+  /// From now on requests really go to the server.
   void connect(const StandInServer& server, const std::string& caFile) {
     machine.settings.domain = server.domain();
-    machine.http().on("", [caFile](const platform::HttpRequest& request) {
-      platform::CurlHttp http(caFile);
-      const platform::Lifetime owner;
-      std::optional<platform::HttpReply> reply;
-      http.send(request, owner, [&](const platform::HttpReply& arrived) { reply = arrived; });
-      for (; !reply; std::this_thread::sleep_for(std::chrono::milliseconds(1))) http.poll();
-      return reply;
-    });
+    sendForReal(machine.http(), caFile);
   }
 
   void useFolder(const std::string& name) {
@@ -153,6 +143,29 @@ TEST_F(SaveTransferTest, NoHostileReplyTouchesTheSaveOrStopsSaving) {
   }
   serveTransfer(good);
   EXPECT_TRUE(import());
+}
+
+TEST_F(SaveTransferTest, KeepsOnlyTheRowsOfADownloadInAFileOfItsOwn) {
+  const std::string good = uploadOfLevel(9);
+  overwrite(working(), good);
+  // What a file may carry besides the rows: its own settings, and old data on free pages.
+  for (const char* statement :
+       {"PRAGMA user_version = 7", "PRAGMA application_id = 99", "PRAGMA page_size = 512", "VACUUM",
+        "CREATE TABLE scratch (x)", "INSERT INTO scratch VALUES (zeroblob(50000))", "DROP TABLE scratch"}) {
+    sql(statement);
+  }
+  const std::string foreign = bytesOf(working());
+  wipe();
+  open();
+  serveTransfer(foreign);
+  EXPECT_TRUE(import());
+  EXPECT_NE(bytesOf(working()), foreign);
+  EXPECT_LT(fs::file_size(working()), foreign.size());
+  for (const char* setting : {"user_version", "application_id", "freelist_count"}) {
+    EXPECT_EQ(sql(std::string("PRAGMA ") + setting), SqlRows{{"0"}}) << setting;
+  }
+  open();
+  EXPECT_EQ(level(), 9);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "drive/Search.h"
+#include "platform/desktop/CurlHttp.h"
 #include "runtime/TextField.h"
 #include "server/StandInServer.h"
 
@@ -14,6 +16,17 @@ namespace {
 constexpr int PADDING = 3000;
 
 }  // namespace
+
+void sendForReal(platform::FakeHttp& http, const std::string& caFile) {
+  http.on("", [caFile](const platform::HttpRequest& request) {
+    platform::CurlHttp client(caFile);
+    const platform::Lifetime owner;
+    std::optional<platform::HttpReply> reply;
+    client.send(request, owner, [&](const platform::HttpReply& arrived) { reply = arrived; });
+    for (; !reply; std::this_thread::sleep_for(std::chrono::milliseconds(1))) client.poll();
+    return reply;
+  });
+}
 
 StoreTest::StoreTest() { machine.settings.domain = "server.test"; }
 
@@ -38,11 +51,11 @@ int StoreTest::level() const {
   return a == so->data.get("b") && a == so->data.get("c") ? a.toInt() : -1;
 }
 
-std::string StoreTest::bytesOf(const std::filesystem::path& file) {
+std::string bytesOf(const std::filesystem::path& file) {
   return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
 
-void StoreTest::overwrite(const std::filesystem::path& file, const std::string& bytes) {
+void overwrite(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 

@@ -11,6 +11,13 @@
 #include "system/MySqlLite.h"
 #include "system/SaveData/SqlConnection.h"
 
+/// From now on the machine's requests really go out, through the desktop client. An empty `caFile` trusts the system's
+/// authorities.
+void sendForReal(platform::FakeHttp& http, const std::string& caFile);
+std::string bytesOf(const std::filesystem::path& file);
+/// In place, as damage would.
+void overwrite(const std::filesystem::path& file, const std::string& bytes);
+
 /// The save store on real files, without the rest of the game.
 class StoreTest : public testing::Test {
  protected:
@@ -29,12 +36,10 @@ class StoreTest : public testing::Test {
   /// The level that all those keys agree on: 0 for none, -1 if they do not.
   int level() const;
 
+  std::filesystem::path storage() const { return machine.paths.storage; }
   std::filesystem::path working() const { return machine.paths.storage + "/tamrickDB.db"; }
   std::filesystem::path backup() const { return machine.paths.storage + "/tamrickDB_BACKUP.db"; }
   std::filesystem::path temporary() const { return machine.paths.storage + "/tamrickDB.dbtmp"; }
-  static std::string bytesOf(const std::filesystem::path& file);
-  /// In place, as damage would.
-  static void overwrite(const std::filesystem::path& file, const std::string& bytes);
   SqlRows sql(const std::string& statement) const;
 
   /// The error panel's message; empty while there is none.

@@ -163,18 +163,20 @@ TEST_F(OptInTest, RegistersAgainAtAResumeAndGivesAnUploadThreeTries) {
   EXPECT_EQ(saved("System.FCMTokenSentAt"), "");
 }
 
-TEST_F(OptInTest, SendsTheApnsTokenAtEachLaunchUntilItHasArrived) {
+TEST_F(OptInTest, SendsTheApnsTokenOnlyInTheFirstLaunchThatRegisters) {
   machine.setOs(Os::Ios);
-  for (const int status : {503, 200, 200}) {
-    machine.http().reply("regist.php", "", status);
+  machine.http().reply("regist.php", "", 503);
+  for (int launch = 0; launch < 2; ++launch) {
     launchDecided();
     services().optIn->call();
+    EXPECT_EQ(saved("System.VqPushFlg"), "true") << "set as the registration starts, whatever comes of it";
     phone.push->onApnsToken.emit("a b");
     elapse(1);
   }
-  const std::string url =
-      "https://apns.test/APN/regist.php?registration_id=a%20b&app_id=kv-tamrick&client_id=1&apn_div=production";
-  EXPECT_THAT(requests("regist.php"), ElementsAre(url, url));
+  EXPECT_THAT(
+      requests("regist.php"),
+      ElementsAre(
+          "https://apns.test/APN/regist.php?registration_id=a%20b&app_id=kv-tamrick&client_id=1&apn_div=production"));
   EXPECT_EQ(machine.log().count("a b") + machine.log().count("a%20b"), 0);
 }
 
@@ -183,7 +185,7 @@ TEST_F(OptInTest, SubscribesWithApnsAtMostOnceAMinute) {
   VqPushIOS client(*phone.push, "app", "1", "apns.test");
   for (const auto& [waitMs, subscriptions] : {std::pair{0, 1}, {59'000, 1}, {1000, 2}}) {
     elapse(waitMs);
-    client._regist(nullptr, nullptr);
+    client._regist(nullptr);
     EXPECT_EQ(phone.push->subscriptions, subscriptions);
   }
 }

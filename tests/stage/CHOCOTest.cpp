@@ -23,7 +23,10 @@ static const Routes routes(
          "ending=BAD1 stickers=1,2"},
     });
 
-using ChocoTest = GameTest;
+class ChocoTest : public GameTest {
+ protected:
+  int doorFrame() { return dynamic_cast<runtime::Clip&>(*find("_tobiraMC")).currentFrame(); }
+};
 
 TEST_F(ChocoTest, TheClassmateIsNeverInTwoPlaces) {
   startInStage("CHOCO");
@@ -37,4 +40,23 @@ TEST_F(ChocoTest, TheClassmateIsNeverInTwoPlaces) {
   run("tap _chocoHitAreaMC; until _shBadMC SE_PON");
   EXPECT_TRUE(isShown("_yokyaTobiraBadMC"));
   EXPECT_FALSE(isShown("_yokyaNigeru3MC"));
+}
+
+TEST_F(ChocoTest, WithHisGlassesGoneTheClassmateWalksOffBeforeTheDoorShuts) {
+  startInStage("CHOCO");
+  run(chase + trap + "tap _phoneHitAreaMC; tap _meganeHitAreaMC; tap _phoneKakudaiMC._closeBtn; wait 24");
+  EXPECT_NE(doorFrame(), 1);
+  EXPECT_FALSE(isShown("_tobiraHitAreaMC"));
+  run("until _yokyaTobiraSaruMC DOOR_CLOSE; wait 24");
+  EXPECT_EQ(doorFrame(), 1);
+  EXPECT_TRUE(isShown("_tobiraHitAreaMC"));
+  EXPECT_FALSE(isShown("_yokyaTobiraSaruMC"));
+}
+
+TEST_F(ChocoTest, AsHeLeavesHeIsStillTheOneWhoGloatsAtTheDoor) {
+  startInStage("CHOCO");
+  run(chase + trap + "tap _phoneHitAreaMC; tap _meganeHitAreaMC; tap _phoneKakudaiMC._closeBtn; wait 12");
+  run("tap _chocoHitAreaMC; until _shBadMC SE_PON");
+  EXPECT_TRUE(isShown("_yokyaTobiraBadMC"));
+  EXPECT_FALSE(isShown("_yokyaTobiraSaruMC"));
 }

@@ -35,3 +35,16 @@ TEST_F(KOKUBAN2Test, AMenuOpenedAsHeStepsInLeavesHimInFrontOfTheDoor) {
   run("tap MenuPop._closeBtn; idle");
   EXPECT_GT(hero.parent()->childIndex(hero), hero.parent()->childIndex(*find("_tobiraGoodMC")));
 }
+
+TEST_F(KOKUBAN2Test, TheCleanerRunsOnUnderTheMenu) {
+  startInStage("KOKUBAN2");
+  run("tap _kesTobiraHitAreaMC; tap _doorHitAreaMC; idle; drag 1 _cleanerSwipeHitAreaMC; wait 4; tap _menuBtn; wait "
+      "12");
+  auto& cleaner = dynamic_cast<runtime::Clip&>(*find("_cleanerMC"));
+  const int frame = cleaner.currentFrame();
+  ASSERT_GT(frame, 1) << "it was cleaning when the menu opened";
+  run("wait 24");
+  EXPECT_GT(cleaner.currentFrame(), frame);
+  run("tap MenuPop._closeBtn; idle; drag 2 _shSwipeHitAreaMC; finish");
+  EXPECT_EQ(summary(), "ending=CLEAR1 stickers=-");
+}

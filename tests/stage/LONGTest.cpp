@@ -11,14 +11,19 @@ const std::string CLOUD = "tap _kumoHitAreaMC; idle; ";
 const std::string THE_END = "drag 2 _secondAnimMC._shSwipeHitAreaMC; tap _stageSelectBtn; finish";
 const std::string CLEARED = "ending=CLEAR1 stickers=1";
 
-const Routes routes("LONG", {
-                                {"Clear", YEARS_LATER + FAMILY + CLOUD + THE_END, CLEARED},
-                                {"UpToTheSparrowAndBackForTheFamily",
-                                 YEARS_LATER + CLOUD + "tap _suzumeHitAreaMC; " + FAMILY + THE_END, CLEARED},
-                                {"ItemsDroppedElsewhereComeBack",
-                                 LETTER + "drag 1 100,500; wait 20; drag 1 _firstAnimMC._shSwipeHitAreaMC; idle; " +
-                                     FAMILY + "drag 2 400,600; wait 20; " + CLOUD + THE_END,
-                                 CLEARED},
-                            });
+const Routes routes("LONG",
+                    {
+                        {"Clear", YEARS_LATER + FAMILY + CLOUD + THE_END, CLEARED},
+                        {"UpToTheSparrowAndBackForTheFamily",
+                         YEARS_LATER + CLOUD + "tap _suzumeHitAreaMC; " + FAMILY + THE_END, CLEARED},
+                        {"ItemsDroppedElsewhereComeBack",
+                         LETTER + "drag 1 100,500; wait 20; drag 1 _firstAnimMC._shSwipeHitAreaMC; idle; " + FAMILY +
+                             "drag 2 400,600; wait 20; " + CLOUD + THE_END,
+                         CLEARED},
+                        // His hanging hand and arm, and his face, take it as his body does.
+                        {"TheLetterOnHisHand", LETTER + "drag 1 335,550; idle; " + FAMILY + CLOUD + THE_END, CLEARED},
+                        {"TheLetterOnHisArm", LETTER + "drag 1 340,450; idle; " + FAMILY + CLOUD + THE_END, CLEARED},
+                        {"TheLetterOnHisFace", LETTER + "drag 1 335,270; idle; " + FAMILY + CLOUD + THE_END, CLEARED},
+                    });
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "runtime/Clip.h"
+#include "support/GameTest.h"
+#include "support/Pictures.h"
 #include "support/Routes.h"
 
 namespace {
@@ -22,5 +25,37 @@ const Routes routes("NABE", {
                                      "drag 5" + LAST,
                                  "ending=CLEAR1 stickers=3"},
                             });
+
+}  // namespace
+
+namespace {
+
+using NABETest = GameTest;
+
+/// Where the mushroom on the log shows on screen: what changes when the log is drawn without it.
+runtime::Rect mushroomDrawn(GameTest& game) {
+  auto& log = dynamic_cast<runtime::Clip&>(*game.find("_genbokuMC"));
+  // A pose is painted as it is first seen and kept in pixels from then on: both pictures are to be drawn alike.
+  game.picture();
+  const runtime::Pixels with = game.picture();
+  log.gotoAndStop(2);
+  const runtime::Pixels without = game.picture();
+  log.gotoAndStop(1);
+  return changedArea(with, without);
+}
+
+TEST_F(NABETest, TheMushroomShowsOnlyWhileItCanBeTakenAndWhereItIsTapped) {
+  startInStage("NABE");
+  run("idle; wait 30");
+  const runtime::Rect before = mushroomDrawn(*this);
+  EXPECT_TRUE(before.empty()) << "hidden while he stands in front of the log, not at " << before.x << "," << before.y
+                              << " " << before.width << "x" << before.height;
+  run("tap _shHitAreaMC; until _shYokeruMC KINOKO_START; wait 6");
+  const runtime::Rect drawn = mushroomDrawn(*this);
+  ASSERT_FALSE(drawn.empty());
+  const runtime::Rect area = find("_kinokoHitAreaMC")->stageBounds();
+  EXPECT_TRUE(area.contains({drawn.x, drawn.y}) && area.contains({drawn.right(), drawn.bottom()}))
+      << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height;
+}
 
 }  // namespace

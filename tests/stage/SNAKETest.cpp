@@ -18,6 +18,7 @@ const Routes routes(
         {"Snake", "idle; tap _shHitAreaMC; finish", "ending=BAD2 stickers=2"},
         {"NetOnTheSnake", "idle; drag 1 130,330; finish", "ending=BAD3 stickers=3"},
         {"NetOnTheMouse", "idle; drag 1 _mouseHitAreaMC; finish", "ending=BAD3 stickers=3"},
+        {"NetOnTheTipOfTheTail", "idle; drag 1 530,372; finish", "ending=BAD3 stickers=3"},
         {"Clear", "idle; " + tugs(6) + "finish", "ending=CLEAR1 stickers=4"},
         {"NetBesideTheSnakeIsRefused", "idle; drag 1 280,520; wait 20; tap _mouseHitAreaMC; finish",
          "ending=BAD1 stickers=1"},

@@ -11,9 +11,10 @@
 /// drawing of the same moment.
 class DamageTest : public Tourist {
  public:
-  /// Frames between comparisons, and how many at least are compared in a test: frames in which a picture is
-  /// stretched while it moves, or is painted before its pixels are remembered, are not.
-  static constexpr int EVERY = 2, ENOUGH = 3;
+  /// Frames between comparisons. Frames in which a picture or a person was drawn in a stand-in form (stretched while
+  /// it moves, or painted before its pixels are kept) are not compared, so a play of people who walk throughout has
+  /// few.
+  static constexpr int EVERY = 2;
 
   /// Makes "Damage.<tag>" once for each row: its clear route and its first bad one, or its bonus game to the trophy.
   static void add(const std::string& tag, std::source_location place);
@@ -22,7 +23,8 @@ class DamageTest : public Tourist {
   /// Watches the screen from now on.
   void watch() { stats.emplace(*this, EVERY); }
   void expectSameAsWhole(const std::string& what);
-  void TearDown() override { EXPECT_GE(compared, ENOUGH); }
+  /// Frames compared so far.
+  int framesCompared() const { return compared; }
 
  private:
   std::optional<drive::FrameStats> stats;

@@ -34,6 +34,20 @@ constexpr int DROP_LAG_FRAMES = 3;
 constexpr double FASTEST_MOTION = 80;
 constexpr double SMALLEST_DROP_AREA = 44;
 
+/// " while the popup X is open" or " while the zoom X is open", a zoom being a clip that opens and closes over the
+/// stage by these labels; empty if neither is.
+std::string whileOpen(DisplayObject& scene) {
+  std::string open;
+  visitTree(scene, [&](DisplayObject& object) {
+    const auto* clip = dynamic_cast<const runtime::Clip*>(&object);
+    const bool popup = dynamic_cast<const BasePop*>(&object), zoom = clip && clip->hasLabel("POP_CLOSE");
+    if (open.empty() && object.shown() && (popup || zoom)) {
+      open = std::string(" while the ") + (popup ? "popup " : "zoom ") + describe(object) + " is open";
+    }
+  });
+  return open;
+}
+
 bool inMovingPopup(const DisplayObject& object) {
   for (const auto* up = object.parent(); up; up = up->parent()) {
     if (const auto* popup = dynamic_cast<const BasePop*>(up); popup && popup->isPlaying()) return true;
@@ -169,6 +183,13 @@ bool Driver::closeItemPopup() {
   return aim.has_value();
 }
 
+bool Driver::itemPopupHides(const std::string& name) {
+  const auto play = Play::of(main());
+  const auto* popup = play ? play->itemPopup() : nullptr;
+  return popup &&
+         std::ranges::any_of(findAll(world().root(), name), [&](auto* each) { return !each->isUnder(*popup); });
+}
+
 bool Driver::scrollTowards(const std::string& name) {
   const auto play = Play::of(main());
   if (!play || play->sliding()) return false;
@@ -203,12 +224,41 @@ std::string Driver::whyUnreachable(const std::string& name) {
   return describe(*object) + " " + why() + ended;
 }
 
+std::string Driver::whyNoDrop(const std::string& name) {
+  const auto play = Play::of(main());
+  auto* zone = find(name);
+  if (!zone || !play) return whyUnreachable(name);
+  const std::string what = describe(*zone);
+  const auto bounds = zone->stageBounds();
+  const auto area = bounds.intersected(world().visibleArea());
+  const int tile = play->tileOf(*zone);
+  if (bounds.empty()) return what + " has no area";
+  if (tile > 0 && tile != play->tile()) {
+    const auto& arrow = play->arrowTowards(tile);
+    const std::string why =
+        arrow.shown() ? whyUnreachable(describe(arrow)) : "the arrows are hidden" + whileOpen(play->scene());
+    return what + " lies on tile " + std::to_string(tile) + ", the stage shows tile " + std::to_string(play->tile()) +
+           ", and " + why;
+  }
+  // A stage puts a zone that takes no drops for now far off to the side.
+  if (tile == 0 && play->inStage(*zone)) return what + " is put aside, off every tile, at " + textOf(bounds.centre());
+  if (area.empty()) return what + " is off screen, at " + textOf(bounds.centre());
+  const auto middle = searchGrid(area, FINE_GRID, [&](Point at) { return zone->hitTestShape(at); });
+  const auto* finger = world().targetAt(middle.value_or(area.centre()) + FINGER_BELOW_ITEM);
+  return what + " is where the finger would leave the scene" + (finger ? ", over " + describe(*finger) : "");
+}
+
 void Driver::tap(const std::string& name) {
   if (const auto point = parsePoint(name)) return touch({{}, *point});
 
   std::optional<Aim> aim;
   int attempts = 0, sightings = 0;
   const auto ready = [&] {
+    // Something of that name besides the popup's own is what is meant, and it is behind the popup.
+    if (itemPopupHides(name)) {
+      closeItemPopup();
+      return false;
+    }
     aim = aimAt(name, sightings > 0 || attempts % FINE_GRID_INTERVAL == 0);
     ++attempts;
     if (!aim) {
@@ -280,15 +330,18 @@ void Driver::drag(int item, const std::string& name, double lower) {
     return to.has_value();
   };
   waitFor(ready, [&] {
-    if (from) return whyUnreachable(name);
+    if (from) return whyNoDrop(name);
     const auto play = Play::of(main());
     const auto* slot = play ? play->slotOf(item) : nullptr;
     if (slot) return whyUnreachable(slot->name());
     std::string held;
-    for (const int each : play ? play->itemsInBar() : std::vector<int>())
-      held += (held.empty() ? "" : ", ") + std::to_string(each);
-    return "item " + std::to_string(item) + " is not in the raised bar" +
-           (held.empty() ? std::string() : " (the bar holds items " + held + ", from the left)");
+    const auto items = play ? play->itemsInBar() : std::vector<int>();
+    for (const int each : items) held += (held.empty() ? "" : ", ") + std::to_string(each);
+    if (play && std::ranges::find(items, item) != items.end()) {
+      return "the bar that holds item " + std::to_string(item) + " is not raised" + whileOpen(play->scene());
+    }
+    return "item " + std::to_string(item) + " is not in the bar" +
+           (held.empty() ? std::string() : " (it holds items " + held + ", from the left)");
   });
   carry(from->point, *to, lower);
 }

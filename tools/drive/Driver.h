@@ -69,8 +69,10 @@ class Driver : public Session {
   void touch(const Aim& aim);
   void carry(runtime::Point from, const Aim& to, double lower);
   bool closeItemPopup();
+  bool itemPopupHides(const std::string& name);
   bool scrollTowards(const std::string& name);
   std::string whyUnreachable(const std::string& name);
+  std::string whyNoDrop(const std::string& name);
 
   Outcome outcome;
   std::string step;

@@ -9,6 +9,7 @@
 #include "drive/Search.h"
 #include "lib/Pro.h"
 #include "mc/ItemMC.h"
+#include "pop/ItemGetPop.h"
 #include "stage/STAGE_BASE.h"
 #include "system/SceneController.h"
 
@@ -37,6 +38,12 @@ bool Play::stacked() const { return main->_tables->getStageIsUpDownBtn(main->pro
 
 bool Play::idle() const { return !inCutIn() && !sliding() && !game->isItemPopOpen() && game->stage()->isIdle(); }
 
+DisplayObject* Play::itemPopup() const {
+  auto* up = itemPopupButton();
+  while (up && !dynamic_cast<ItemGetPop*>(up)) up = up->parent();
+  return up;
+}
+
 DisplayObject* Play::itemPopupButton() const {
   if (!game->isItemPopOpen()) return nullptr;
   const auto found = findAll(*game, "ItemGetPop._closeBtn");
@@ -60,9 +67,11 @@ std::vector<int> Play::itemsInBar() const {
   return items;
 }
 
+bool Play::inStage(const DisplayObject& object) const { return object.isUnder(*game->stage()); }
+
 int Play::tileOf(const DisplayObject& object) const {
   const auto bounds = object.stageBounds();
-  if (bounds.empty() || !object.isUnder(*game->stage())) return 0;
+  if (bounds.empty() || !inStage(object)) return 0;
   const auto middle = game->stage()->globalToLocal(bounds.centre());
   const double gap = STACKED_TILE_PITCH - TILE_HEIGHT;
   const int column = std::floor(middle.x / TILE_WIDTH), line = std::floor((middle.y + gap / 2) / STACKED_TILE_PITCH);

@@ -25,12 +25,14 @@ class Play {
   /// In its idle step, with no cut-in, slide or item popup.
   bool idle() const;
   bool resultOpen() const;
-  /// The close button of the item-got popup while that is open, else null.
+  /// The item-got popup while it is open, and its close button; else null.
+  runtime::DisplayObject* itemPopup() const;
   runtime::DisplayObject* itemPopupButton() const;
   /// The slot that holds the item while the bar is fully raised, else null.
   runtime::DisplayObject* slotOf(int item) const;
   /// The numbers of the items in the bar, raised or not, from its left.
   std::vector<int> itemsInBar() const;
+  bool inStage(const runtime::DisplayObject& object) const;
   /// The tile (from 1) that the middle of something in the stage lies on; 0 if it lies on none or is not in the stage.
   int tileOf(const runtime::DisplayObject& object) const;
   int tile() const;

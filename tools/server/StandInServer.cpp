@@ -52,15 +52,53 @@ StandInServer::Fields fieldsOf(const httplib::Request& request, const std::strin
   return {params.begin(), params.end()};
 }
 
+void sendFlood(const StandInServer::Flood& flood, httplib::Response& response) {
+  static constexpr std::size_t PIECE = 64 * 1024;
+  const auto piece = [flood](std::size_t offset, httplib::DataSink& sink) {
+    std::string bytes = offset < flood.head.size() ? flood.head.substr(offset, PIECE) : "";
+    bytes.resize(std::min(PIECE, flood.size - offset), flood.fill);
+    if (!sink.write(bytes.data(), bytes.size())) return false;
+    *flood.sent += bytes.size();
+    if (offset + bytes.size() == flood.size && !flood.announced) sink.done();
+    return true;
+  };
+  if (flood.announced) {
+    response.set_content_provider(
+        flood.size, "text/plain",
+        [piece](std::size_t offset, std::size_t, httplib::DataSink& sink) { return piece(offset, sink); });
+  } else {
+    response.set_chunked_content_provider("text/plain", piece);
+  }
+}
+
+/// Reads the body itself: the library refuses to read a form as large as a save.
+void onPost(httplib::SSLServer& server, const std::string& path,
+            const std::function<void(const httplib::Request&, const std::string&, httplib::Response&)>& answer) {
+  server.Post(
+      path, [answer](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+        std::string body;
+        read([&](const char* data, std::size_t size) { return body.append(data, size), true; });
+        answer(request, body, response);
+      });
+}
+
 }  // namespace
 
-StandInServer::StandInServer(const Endpoints& endpoints, int wantedPort, const std::string& subject) {
+StandInServer::StandInServer(const Endpoints& endpoints, int wantedPort, const std::string& subject,
+                             const Floods& floods) {
   const auto key = own(EVP_EC_gen("P-256"), EVP_PKEY_free);
   const auto made = makeCertificate(*key, subject);
   certificate = toPem(*made);
   server = std::make_unique<httplib::SSLServer>(made.get(), key.get());
   server->set_keep_alive_max_count(1);
 
+  // The first handler of a path wins.
+  for (const auto& [path, flood] : floods) {
+    server->Get(path, [flood](const httplib::Request&, httplib::Response& response) { sendFlood(flood, response); });
+    onPost(*server, path, [flood](const httplib::Request&, const std::string&, httplib::Response& response) {
+      sendFlood(flood, response);
+    });
+  }
   const auto turn = std::make_shared<std::mutex>();
   for (const auto& [path, endpoint] : endpoints) {
     const auto answer = [turn, endpoint = endpoint](const httplib::Request& request, const std::string& body,
@@ -71,13 +109,7 @@ StandInServer::StandInServer(const Endpoints& endpoints, int wantedPort, const s
     server->Get(path, [answer](const httplib::Request& request, httplib::Response& response) {
       answer(request, "", response);
     });
-    // The library itself refuses to read a form as large as a save.
-    server->Post(path, [answer](const httplib::Request& request, httplib::Response& response,
-                                const httplib::ContentReader& read) {
-      std::string body;
-      read([&](const char* data, std::size_t size) { return body.append(data, size), true; });
-      answer(request, body, response);
-    });
+    onPost(*server, path, answer);
   }
 
   port = wantedPort == 0 ? server->bind_to_any_port(LOOPBACK) : wantedPort;

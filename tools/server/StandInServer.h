@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,9 +21,21 @@ class StandInServer {
   using Endpoint = std::function<std::string(Fields)>;
   /// By path, as "/ikou_ver2/save_get.php". Any other path is answered with 404.
   using Endpoints = std::map<std::string, Endpoint>;
+  /// A reply too large to be held: `head`, then `fill` up to `size` bytes, made as it is sent. Its length is announced
+  /// up front, or it comes in chunks. It stops when the client hangs up.
+  struct Flood {
+    std::string head;
+    char fill = 'A';
+    std::size_t size = 0;
+    bool announced = true;
+    /// How much of it has been handed to the connection so far.
+    std::shared_ptr<std::atomic<std::size_t>> sent = std::make_shared<std::atomic<std::size_t>>(0);
+  };
+  using Floods = std::map<std::string, Flood>;
 
   /// Port 0 takes a free one. The certificate is valid for `subject`, an X.509 alternative name. Throws on failure.
-  explicit StandInServer(const Endpoints& endpoints, int port = 0, const std::string& subject = "IP:127.0.0.1");
+  explicit StandInServer(const Endpoints& endpoints, int port = 0, const std::string& subject = "IP:127.0.0.1",
+                         const Floods& floods = {});
   ~StandInServer();
 
   /// The value for the game's `domain` setting.

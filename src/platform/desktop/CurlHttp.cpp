@@ -11,8 +11,14 @@ namespace {
 
 constexpr long MAX_REDIRECTS = 10;
 
+/// Stops the transfer, by taking less than it was given, where the reply would grow too long.
 size_t appendTo(char* data, size_t size, size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
+  auto& text = *static_cast<std::string*>(body);
+  if (size * count > HTTP_REPLY_MAX - text.size()) {
+    text.clear();
+    return 0;
+  }
+  text.append(data, size * count);
   return size * count;
 }
 
@@ -57,6 +63,8 @@ void CurlHttp::start(Transfer& transfer, const HttpRequest& request) {
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
   // Else cancelling a request would freeze the game until a slow name look-up has ended.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  // A reply that announces too great a length is refused before it comes.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HTTP_REPLY_MAX));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendTo);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.reply.body);
   if (!caFile.empty()) {
@@ -88,7 +96,10 @@ void CurlHttp::collectResults() {
     curl_easy_getinfo(message->easy_handle, CURLINFO_EFFECTIVE_URL, &url);
     transfer->reply.status = static_cast<int>(status);
     if (url) transfer->reply.url = url;
-    if (message->data.result != CURLE_OK) transfer->reply.error = curl_easy_strerror(message->data.result);
+    if (message->data.result != CURLE_OK) {
+      transfer->reply.error = curl_easy_strerror(message->data.result);
+      transfer->reply.body.clear();
+    }
     transfer->finished = true;
   }
 }

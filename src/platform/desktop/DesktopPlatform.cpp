@@ -9,7 +9,8 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-DesktopPlatform::DesktopPlatform(Settings chosen, const std::string& storageFolder) : network(chosen.caFile) {
+DesktopPlatform::DesktopPlatform(Settings chosen, const std::string& storageFolder, bool wholeLog)
+    : terminal(std::cerr, wholeLog), network(chosen.caFile) {
   settings = std::move(chosen);
   std::error_code error;
   fs::create_directories(storageFolder, error);
@@ -38,7 +39,5 @@ std::string DesktopPlatform::SdlClipboard::text() const {
 }
 
 void DesktopPlatform::SdlClipboard::setText(const std::string& value) { SDL_SetClipboardText(value.c_str()); }
-
-void DesktopPlatform::StandardError::write(const std::string& line) { std::cerr << line + '\n'; }
 
 }  // namespace platform

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/AudioOut.h"
+#include "platform/LogSink.h"
 
 namespace platform {
 
-/// Feeds the default device. Without one, nothing is pulled.
+/// Feeds the default device. Without one, it says so once, and nothing is pulled.
 class SdlAudio : public AudioOut {
  public:
-  SdlAudio();
+  explicit SdlAudio(LogSink& log);
   SdlAudio(const SdlAudio&) = delete;
   ~SdlAudio() override;
 

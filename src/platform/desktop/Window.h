@@ -8,6 +8,7 @@
 #include "platform/DeviceFacts.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
@@ -46,18 +47,26 @@ struct PixelRect {
 
 /// A resizable window that shows a picture of fixed shape as large as it fits, centred on black. The mouse's left
 /// button and the first finger are its pointer.
+///
+/// The picture goes to the screen through a streaming texture of the accelerated renderer, or, where that renderer
+/// is a software rasteriser, by copying its changed rectangles straight into the window's own pixels, which costs
+/// far less than having the rasteriser draw them.
 class Window {
  public:
-  /// Throws if there is no display.
-  Window(const std::string& title, PixelSize design);
+  /// Throws if there is no display. The icon is a PNG file; if it cannot be read, the window has the one that the
+  /// desktop gives it.
+  Window(const std::string& title, PixelSize design, const std::string& iconFile = {});
   Window(const Window&) = delete;
   ~Window();
 
   /// The size that the picture has now, in device pixels.
   PixelSize pictureSize() const;
   /// Shows opaque 32-bit ARGB pixels, of which only those in `changed` differ from the last picture presented at this
-  /// size. Nothing changed shows the last picture again.
+  /// size. With nothing changed it shows nothing new, unless the window has lost what it showed; then, as after a
+  /// change of size, it shows the whole picture.
   void present(const unsigned char* pixels, int stride, PixelSize size, const std::vector<PixelRect>& changed);
+  /// The renderer that shows the picture, or "window pixels".
+  std::string showsBy() const;
   /// Whether typing gives Text events, through the input method or the on-screen keyboard where there is one.
   void setTextInput(bool on);
   /// Sleeps until there is an event, at most so long.
@@ -74,16 +83,26 @@ class Window {
     PixelSize size;
   };
 
+  void setIcon(const std::string& pngFile);
   Placement placement() const;
+  PixelSize outputSize() const;
+  void render(const unsigned char* pixels, int stride, PixelSize size, const std::vector<PixelRect>& changed);
+  void copyToSurface(const unsigned char* pixels, int stride, PixelSize size, const std::vector<PixelRect>& changed);
+  void notice(const SDL_Event& event);
   WindowEvent pointerEvent(WindowEvent::Kind kind, int x, int y, unsigned mouse) const;
   std::optional<WindowEvent> translate(const SDL_Event& event) const;
 
   Video video;
   PixelSize design;
   std::shared_ptr<SDL_Window> window;
+  /// None when the picture goes into the window's own pixels.
   std::shared_ptr<SDL_Renderer> renderer;
   std::shared_ptr<SDL_Texture> texture;
-  PixelSize textureSize;
+  unsigned textureFormat = 0;
+  /// The size of the picture that the texture or the window's pixels hold.
+  PixelSize shownSize;
+  /// What the window shows has been lost, or it must all be shown again.
+  bool wholeLost = true, showAgain = false;
 };
 
 }  // namespace platform

@@ -41,6 +41,7 @@ void FakeHttp::send(HttpRequest request, const Watch& owner, Handler done) {
       std::find_if(rules.rbegin(), rules.rend(), [&](const Rule& rule) { return mentions(request, rule.urlText); });
   const Rule rule = found == rules.rend() ? Rule{"", noNetwork, 0} : *found;
   auto answer = rule.responder(request);
+  if (answer && answer->body.size() > HTTP_REPLY_MAX) answer = HttpReply{.status = answer->status, .error = "too long"};
   if (answer && answer->url.empty()) answer->url = request.url;
   pending.push_back({owner, std::move(done), std::move(answer), clock.monotonicMs() + rule.delayMs});
 }

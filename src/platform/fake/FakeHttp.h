@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// Answers by rules. A rule applies to each address that contains its text, and the newest rule wins.
+/// Answers by rules. A rule applies to each address that contains its text, and the newest rule wins. A reply longer
+/// than the real client takes fails as it would.
 class FakeHttp : public Http {
  public:
   /// Gives nothing for a request that is never to be answered.

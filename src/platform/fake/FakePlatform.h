@@ -27,9 +27,15 @@ struct FakeUrlOpener : UrlOpener {
 
 struct FakeLog : LogSink {
   void write(const std::string& line) override { lines.push_back(line); }
+  void warn(const std::string& line) override {
+    lines.push_back(line);
+    warnings.push_back(line);
+  }
   /// How many lines contain the text.
   int count(const std::string& text) const;
+  /// Every line, warnings too.
   std::vector<std::string> lines;
+  std::vector<std::string> warnings;
 };
 
 /// A machine that repeats exactly: for tests and the driver. Only its files are real. Its storage is a fresh

@@ -42,7 +42,7 @@ std::int64_t Mixer::framesOf(const std::string& name) {
         info.frames != SF_COUNT_MAX) {
       known->second = info.frames;
     } else {
-      platform::Platform::current().log().write("Cannot play " + fileOf(name));
+      platform::Platform::current().log().warn("Cannot play " + fileOf(name));
     }
   }
   return known->second;

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <bit>
+
 #include "runtime/rig/BodyPainter.h"
 #include "runtime/rig/Plane.h"
 
@@ -232,6 +234,33 @@ Rect Figure::bounds() const {
     all = all.united(BodyPainter::shadowArea(skeleton));
   }
   return all;
+}
+
+std::vector<std::uint64_t> Figure::likeness() const {
+  std::vector<std::uint64_t> values;
+  const auto add = [&](double value) { values.push_back(std::bit_cast<std::uint64_t>(value)); };
+  const auto addPoint = [&](Point point) {
+    add(point.x);
+    add(point.y);
+  };
+  const auto addIdentity = [&](const void* thing) { values.push_back(reinterpret_cast<std::uintptr_t>(thing)); };
+  for (const double dial : skeleton.dials) add(dial);
+  for (const Limb& limb : skeleton.limbs) {
+    for (const Point point : {limb.root, limb.joint, limb.end}) addPoint(point);
+  }
+  for (const Point point : {skeleton.hip, skeleton.waist, skeleton.neck, skeleton.headCentre}) addPoint(point);
+  for (const double measure : {skeleton.headAngle, skeleton.headScale, skeleton.halfWidth, skeleton.belly,
+                               skeleton.armWidth, skeleton.legWidth}) {
+    add(measure);
+  }
+  for (const void* worn : {static_cast<const void*>(&costume), static_cast<const void*>(expression.eyes),
+                           static_cast<const void*>(expression.brows), static_cast<const void*>(expression.mouth),
+                           static_cast<const void*>(expression.extras)}) {
+    addIdentity(worn);
+  }
+  for (const Grip grip : grips) values.push_back(static_cast<std::uint64_t>(grip));
+  values.push_back(static_cast<std::uint64_t>(extent) << 1 | static_cast<std::uint64_t>(back));
+  return values;
 }
 
 }  // namespace runtime::rig

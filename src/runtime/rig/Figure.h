@@ -35,6 +35,7 @@ class Figure : public Posture {
   void draw(Canvas& canvas, const DrawHeld& drawHeld) const override;
   Matrix anchor(int anchor) const override;
   Rect bounds() const override;
+  std::vector<std::uint64_t> likeness() const override;
 
  private:
   /// `HandBeforeHead` has the arm behind the head, but the hand and what it holds before it.

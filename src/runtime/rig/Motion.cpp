@@ -61,7 +61,11 @@ View Motion::viewFor(const Bearing& bearing) const {
   return has(View::Side) && (bearing.dials[Profile] > 0.5 || !has(View::Front)) ? View::Side : View::Front;
 }
 
-double Motion::phaseAt(double time) const { return time / period - std::floor(time / period); }
+double Motion::phaseAt(double time) const {
+  // Exact, so that a step of the cycle comes round again as the very same pose.
+  const double within = std::fmod(time, period);
+  return (within < 0 ? within + period : within) / period;
+}
 
 void Motion::apply(Bearing& bearing, double time, double weight) const {
   const View view = viewFor(bearing);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ class Posture {
   virtual Matrix anchor(int anchor) const = 0;
   /// Encloses all that draw() draws of the figure itself.
   virtual Rect bounds() const = 0;
+  /// Equal for postures that draw the same, on the same anchors: the exact numbers of the body, and which drawings
+  /// and costume it wears, which live as long as the performance.
+  virtual std::vector<std::uint64_t> likeness() const = 0;
 };
 
 /// The properties of one key that the timeline does not know itself.

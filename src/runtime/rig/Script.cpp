@@ -247,7 +247,9 @@ std::unique_ptr<Posture> Script::at(int frame, int clock) const {
 
   // Neither shows on the first frame, which is all that a still picture has.
   if (bearing.dials[Speed] != 0) {
-    const double breath = (1 - heading(360.0 * clock / (BREATH_PERIOD + rhythm % 16)).y) / 2;
+    // Out and in alike, so that each pose of a breath comes round again exactly, twice a breath.
+    const int period = BREATH_PERIOD + rhythm % 16, phase = (clock % period + period) % period;
+    const double breath = (1 - heading(360.0 * std::min(phase, period - phase) / period).y) / 2;
     bearing.dials[Torso] += breath * BREATH_DEPTH / person.build.torso;
     if (face.blinkingEyes && (clock + rhythm) % BLINK_PERIOD >= BLINK_PERIOD - BLINK_LENGTH) {
       expression.eyes = face.blinkingEyes.get();

@@ -62,7 +62,8 @@ void SaveTransfer::import(const Codes& codes, const BaseSharedObject::Answer& an
   post(DOWNLOAD, codes, {}, [this, answer](Reply reply) {
     const auto sent = codesOf(reply);
     const std::string bytes = sent ? fromBase64((*reply)["jsonStr"]) : "";
-    if (bytes.empty() || !store.flush() || !files.backupEXE(true) || !files.stageImport(bytes, sent->savekey)) {
+    if (bytes.empty() || !store.flush() || !files.backupEXE(true) ||
+        !files.stageImport(bytes, sent->savekey, store.fitsTheGame)) {
       return answer(false);
     }
     checkAndSwap(*sent, bytes, answer);

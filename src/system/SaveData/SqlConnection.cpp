@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
+
 namespace {
 
 void check(sqlite3* database, int result) {
-  if (result != SQLITE_OK) throw SqlError(result, sqlite3_errmsg(database));
+  if (result != SQLITE_OK) throw SqlError(result, sqlite3_errmsg(database), sqlite3_system_errno(database));
 }
 
 int bindValue(sqlite3_stmt* statement, int position, const SaveValue& value) {
@@ -31,6 +34,12 @@ bool SqlError::isStorageFailure() const {
   return code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN;
 }
 
+bool SqlError::isWriteProtected() const {
+  const int primary = code & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_PERM || systemError == EACCES || systemError == EPERM ||
+         systemError == EROFS;
+}
+
 std::string SqlError::message() const { return sqlite3_errstr(code); }
 
 SqlConnection::Statement::Statement(sqlite3_stmt* prepared) : handle(prepared, sqlite3_finalize) {}
@@ -50,8 +59,42 @@ SqlRows SqlConnection::Statement::run(const std::vector<SaveValue>& parameters) 
 }
 
 SqlConnection::SqlConnection(const std::string& path, Mode mode) : handle(nullptr, sqlite3_close) {
+  open(path, mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  verify();
+}
+
+SqlConnection SqlConnection::inMemory() {
+  SqlConnection connection;
+  connection.open(":memory:", SQLITE_OPEN_READWRITE);
+  return connection;
+}
+
+SqlConnection SqlConnection::copyOf(const std::string& bytes) {
+  SqlConnection connection = inMemory();
+  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+  if (!copy) throw SqlError(SQLITE_NOTADB, "nothing to read");
+  std::copy(bytes.begin(), bytes.end(), copy);
+  const auto size = static_cast<sqlite3_int64>(bytes.size());
+  sqlite3* database = connection.handle.get();
+  // SQLite frees the copy, also when this fails.
+  check(database, sqlite3_deserialize(database, "main", copy, size, size,
+                                      SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
+  connection.verify();
+  return connection;
+}
+
+std::string SqlConnection::bytes() {
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> whole(sqlite3_serialize(handle.get(), "main", &size, 0),
+                                                                      sqlite3_free);
+  if (!whole) throw SqlError(SQLITE_NOMEM, "cannot serialize");
+  return {whole.get(), whole.get() + size};
+}
+
+SqlConnection::SqlConnection() : handle(nullptr, sqlite3_close) {}
+
+void SqlConnection::open(const std::string& path, int flags) {
   sqlite3* database = nullptr;
-  const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   const int result = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
   handle.reset(database);
   check(database, result);
@@ -59,6 +102,9 @@ SqlConnection::SqlConnection(const std::string& path, Mode mode) : handle(nullpt
   for (int feature : {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW}) {
     check(database, sqlite3_db_config(database, feature, 0, nullptr));
   }
+}
+
+void SqlConnection::verify() {
   execute("PRAGMA cell_size_check = ON");
   if (execute("PRAGMA quick_check") != SqlRows{{"ok"}}) throw SqlError(SQLITE_CORRUPT, "quick_check failed");
 }

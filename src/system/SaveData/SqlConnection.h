@@ -12,12 +12,17 @@ struct sqlite3_stmt;
 
 /// Never leaves the save store.
 struct SqlError : std::runtime_error {
-  SqlError(int code, const std::string& description) : std::runtime_error(description), code(code) {}
+  SqlError(int code, const std::string& description, int systemError = 0)
+      : std::runtime_error(description), code(code), systemError(systemError) {}
   /// The disk is full or failing, rather than the database or the statement at fault.
   bool isStorageFailure() const;
+  /// The file or its folder may be read but not written.
+  bool isWriteProtected() const;
   /// SQLite's own words for the code.
   std::string message() const;
   int code;
+  /// The errno of the call that failed beneath SQLite, if any.
+  int systemError;
 };
 
 /// Cells are texts, or null for NULL.
@@ -42,11 +47,22 @@ class SqlConnection {
 
   /// SQLite itself opens any file; this also has it pass the integrity check.
   SqlConnection(const std::string& path, Mode mode);
+  /// An empty database that lives only in memory.
+  static SqlConnection inMemory();
+  /// A read-only database in memory made from a file's bytes, under the same checks as a file.
+  static SqlConnection copyOf(const std::string& bytes);
+  /// The whole database, as its file would hold it.
+  std::string bytes();
+
   Statement prepare(const std::string& sql);
   SqlRows execute(const std::string& sql, const std::vector<SaveValue>& parameters = {}) {
     return prepare(sql).run(parameters);
   }
 
  private:
+  SqlConnection();
+  void open(const std::string& path, int flags);
+  void verify();
+
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;
 };

@@ -7,6 +7,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "dromvel/core/Log.h"
 
 namespace WholeFile {
 namespace {
@@ -23,7 +26,8 @@ class Descriptor {
 };
 
 bool writeAndSync(const std::string& path, const std::string& bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  // A link in its place would lead the bytes elsewhere, and would then be renamed into the place of the file.
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   for (std::size_t done = 0; done < bytes.size();) {
     const auto count = ::pwrite(file.number, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (count <= 0) return false;
@@ -37,6 +41,15 @@ bool removeJournals(const std::string& path) {
     if (::unlink((path + ending).c_str()) != 0 && errno != ENOENT) return false;
   }
   return true;
+}
+
+/// Until then a rename may be undone by a power loss. The name is in place whether or not this works, so a failure is
+/// only logged.
+void syncFolderOf(const std::string& path) {
+  const std::string folder = path.substr(0, path.rfind('/'));
+  if (::fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).number) != 0) {
+    dromvel::Log::logError("WholeFile", "syncFolderOf() @ " + folder + ": " + std::strerror(errno));
+  }
 }
 
 }  // namespace
@@ -74,8 +87,15 @@ bool copy(const std::string& from, const std::string& path) {
 
 bool move(const std::string& from, const std::string& path) {
   if (!removeJournals(path) || std::rename(from.c_str(), path.c_str()) != 0) return false;
-  // The new file is in place whether or not this works, and some file systems cannot sync a folder.
-  ::fsync(Descriptor(path.substr(0, path.rfind('/')), O_RDONLY | O_DIRECTORY).number);
+  syncFolderOf(path);
+  return true;
+}
+
+bool rename(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+  const std::string journal = from + "-journal";
+  if (exists(journal)) std::rename(journal.c_str(), (to + "-journal").c_str());
+  syncFolderOf(to);
   return true;
 }
 
@@ -83,5 +103,7 @@ void remove(const std::string& path) {
   ::unlink(path.c_str());
   removeJournals(path);
 }
+
+bool writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
 
 }  // namespace WholeFile

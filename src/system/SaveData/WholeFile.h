@@ -18,7 +18,13 @@ bool copy(const std::string& from, const std::string& path);
 /// `from` must have been made by write().
 bool move(const std::string& from, const std::string& path);
 
+/// Gives a file, or whatever is there, another name in the same folder, journal and all. False if nothing moved.
+bool rename(const std::string& from, const std::string& to);
+
 /// Removes a database with its journal.
 void remove(const std::string& path);
+
+/// Whether this process may change or create what is there; also true for a folder.
+bool writable(const std::string& path);
 
 }  // namespace WholeFile

@@ -16,9 +16,8 @@ class MaxStubAdView : public runtime::Container {
   int adHeight() const { return static_cast<int>(area.height); }
 
  protected:
-  /// Only the area, over the library symbol `dressing` + "Backing" and under `dressing` + "Art".
-  MaxStubAdView(const std::string& dressing, int width, int height, double scale);
-  static void addDressing(runtime::Container& holder, const std::string& symbol, double scale);
+  /// Only the area.
+  MaxStubAdView(int width, int height, double scale);
   void addTexts(runtime::Container& holder, const std::string& title, const std::string& adUnitId, double size,
                 double gap) const;
 

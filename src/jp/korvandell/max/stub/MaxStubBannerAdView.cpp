@@ -7,10 +7,9 @@ namespace jp::korvandell::max {
 
 MaxStubBannerAdView::MaxStubBannerAdView(const std::string& title, const std::string& adUnitId, double scale,
                                          int autoRefreshSec)
-    : MaxStubAdView("MaxStubBanner", BANNER_WIDTH, BANNER_HEIGHT, scale), refreshSec(autoRefreshSec) {
+    : MaxStubAdView(BANNER_WIDTH, BANNER_HEIGHT, scale), refreshSec(autoRefreshSec) {
   banner.setName("banner");
   banner.add<runtime::Box>(area, runtime::Color::rgb(0xdddddd));
-  addDressing(banner, "MaxStubBannerSign", scale);
   addTexts(banner, title, adUnitId, 20, 1);
   setLayout(layout);
   onPointer(runtime::PointerKind::Up).connect(lifetime(), [this](const runtime::PointerEvent& event) {

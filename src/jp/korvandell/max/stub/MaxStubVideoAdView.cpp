@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "runtime/Box.h"
-#include "runtime/Clip.h"
 
 namespace jp::korvandell::max {
 
@@ -32,7 +31,6 @@ MaxStubVideoAdView::MaxStubVideoAdView(double width, double height) {
   setName("Max_VIDEO_AD");
   const Point middle{width / 2, height / 2};
   add<Box>(Rect{0, 0, width, height}, BACKGROUND);
-  add<runtime::Clip>("MaxStubVideoArt")->setPosition(middle);
 
   unitLabel = addLabel(*this, "AdUnitId: xxxxx", 20, middle - Point{0, 100}, TextStyle::Align::Start);
   titleLabel = addLabel(*this, "xxxxx (VideoAd)", 20, middle - Point{0, 105}, TextStyle::Align::End);
