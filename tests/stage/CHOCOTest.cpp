@@ -111,3 +111,17 @@ TEST_F(ChocoTest, AtEachWindowTheHeroHidesLittleOfTheClassmate) {
     run(next);
   }
 }
+
+TEST_F(ChocoTest, FooledTheHeroStaysClearOfTheCameraButton) {
+  startInStage("CHOCO");
+  run("tap _chocoHitAreaMC; until _shBadMC CAMERA_LEFT");
+  const runtime::Rect button = find("_cameraBtn")->stageBounds();
+  auto& hero = dynamic_cast<runtime::Clip&>(*find("_shBadMC"));
+  for (int frame = 0; frame < 120; frame += 4, run("wait 4")) {
+    const runtime::Pixels with = picture();
+    hero.hide();
+    const runtime::Pixels without = picture();
+    hero.show();
+    EXPECT_TRUE(changedArea(with, without, button).empty()) << "under the button " << frame << " frames on";
+  }
+}
