@@ -85,6 +85,30 @@ TEST_F(ContentTest, EverySymbolLoadsAndItsSoundsAndGlyphsExist) {
   EXPECT_FALSE(TextField::fontCovers("한"));
 }
 
+// An item's picture is shown at 0.41 in a slot of the item bar 84 units high, whose border is 3 wide: what is drawn
+// beyond the middle 212 of its 220 rows lies over the border or outside the slot.
+TEST_F(ContentTest, ItemsFitTheirSlotOfTheItemBar) {
+  constexpr int SIZE = 220, WITHIN = 212;
+  for (const std::string tag : {"BADBOY", "CHOCO"}) {
+    const auto stage = STAGE_BASE::create(tag);
+    ASSERT_TRUE(stage) << tag;
+    for (int i = 1; i <= stage->itemCount(); ++i) {
+      const std::string name = "ITEM_BMP_" + tag + "_" + to_string(i);
+      const auto image = library().createImage(name);
+      ASSERT_TRUE(image) << name;
+      const Pixels pixels = image->render(1);
+      int top = SIZE, bottom = -1;
+      for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+          if ((pixels.argb(x, y) >> 24) > 32) top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+      }
+      EXPECT_TRUE(top >= (SIZE - WITHIN) / 2 && bottom < (SIZE + WITHIN) / 2)
+          << name << " rows " << top << " to " << bottom;
+    }
+  }
+}
+
 TEST_F(ContentTest, EveryRowHasPicturesOfItsOwn) {
   for (int row = 1; row <= tables().getStageNum(); ++row) {
     const std::string tag = tables().getStageTag(row);

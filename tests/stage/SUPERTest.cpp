@@ -2,9 +2,12 @@
 
 #include "mc/BonusSuperMC.h"
 #include "support/BonusTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
+// The frame covers 34 units at each side; nothing of the hero may reach under it.
+constexpr double FRAME_LEFT = 36, FRAME_RIGHT = 604;
 constexpr int HERO_X = 464, IN_VIEW_X = 68, FRAME_MS = 41, LEAD_FRAMES = 5;
 
 const BonusSuperMC& nearer(const runtime::Clip& one, const runtime::Clip& other) {
@@ -35,6 +38,23 @@ class SUPERTest : public BonusTest {
     const double before = obstacle.x();
     frames(1);
     return obstacle.x() - before;
+  }
+  /// Where that clip of the hero shows on screen: what changes when the stage is drawn without it.
+  runtime::Rect drawn(const std::string& path) {
+    runtime::Clip& hero = part(path);
+    const runtime::Pixels with = picture();
+    hero.hide();
+    const runtime::Pixels without = picture();
+    hero.show();
+    return changedArea(with, without);
+  }
+  /// Fails where the hero, drawn by that clip over the next frames, reaches under the frame's sides.
+  void expectInsideTheFrame(const std::string& path, int count) {
+    for (int frame = 1; frame <= count; ++frame, frames(1)) {
+      const runtime::Rect area = drawn(path);
+      EXPECT_TRUE(area.x > FRAME_LEFT && area.right() < FRAME_RIGHT)
+          << path << " frame " << frame << ": " << area.x << " to " << area.right();
+    }
   }
   /// Lets the next obstacle arrive with that pattern, after those steps.
   void meet(BonusSuperMC::Pattern pattern, const std::string& steps) {
@@ -112,6 +132,17 @@ TEST_F(SUPERTest, SpeedsUpTwiceAndThenDealsNoMoreLives) {
     play(player);
   });
   EXPECT_EQ(dealt, (std::set{1, 2, 3, 4, 5}));
+}
+
+TEST_F(SUPERTest, TheHeroStaysInsideTheFrameAsHeRunsIsHitAndFalls) {
+  startPlay("SUPER");
+  expectInsideTheFrame("_shWalkMC", 10);
+  for (int miss = 1; miss <= 2; ++miss) {
+    meet(BonusSuperMC::BLOCK, "wait 1");
+    expectInsideTheFrame("_shShockMC", 23);
+  }
+  meet(BonusSuperMC::BLOCK, "wait 1");
+  expectInsideTheFrame("_shGameOver1MC", 47);
 }
 
 }  // namespace

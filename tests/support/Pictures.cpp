@@ -28,3 +28,11 @@ runtime::Rect changedArea(const runtime::Pixels& one, const runtime::Pixels& oth
   }
   return changed;
 }
+
+int changedPixels(const runtime::Pixels& one, const runtime::Pixels& other) {
+  int changed = 0;
+  for (int y = 0; y < one.height(); ++y) {
+    for (int x = 0; x < one.width(); ++x) changed += differ(one.argb(x, y), other.argb(x, y));
+  }
+  return changed;
+}
