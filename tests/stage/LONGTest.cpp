@@ -1,5 +1,7 @@
 #include <string>
 
+#include "runtime/Canvas.h"
+#include "support/GameTest.h"
 #include "support/Routes.h"
 
 namespace {
@@ -25,5 +27,31 @@ const Routes routes("LONG",
                         {"TheLetterOnHisArm", LETTER + "drag 1 340,450; idle; " + FAMILY + CLOUD + THE_END, CLEARED},
                         {"TheLetterOnHisFace", LETTER + "drag 1 335,270; idle; " + FAMILY + CLOUD + THE_END, CLEARED},
                     });
+
+}  // namespace
+
+namespace {
+
+using LONGTest = GameTest;
+
+/// Pixels of the arrows' yellow in the up arrow's place.
+int arrowPixels(const runtime::Pixels& screen) {
+  constexpr unsigned YELLOW = 0xffd24d;
+  int count = 0;
+  for (int y = 169 - 44; y < 169 + 44; ++y) {
+    for (int x = 226 - 44; x < 226 + 44; ++x) count += (screen.argb(x, y) & 0xffffff) == YELLOW;
+  }
+  return count;
+}
+
+/// The sleeping cloud hides the up arrow whole, so that no part of it peeks out as something else; once the cloud
+/// has drifted off, the arrow shows whole.
+TEST_F(LONGTest, TheCloudHidesTheUpArrowUntilItDrifts) {
+  startInStage("LONG");
+  run(YEARS_LATER + "wait 24");
+  EXPECT_EQ(arrowPixels(picture()), 0);
+  run(CLOUD + "wait 24");
+  EXPECT_GT(arrowPixels(picture()), 600);
+}
 
 }  // namespace
