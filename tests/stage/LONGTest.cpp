@@ -2,6 +2,7 @@
 
 #include "runtime/Canvas.h"
 #include "support/GameTest.h"
+#include "support/Pictures.h"
 #include "support/Routes.h"
 
 namespace {
@@ -52,6 +53,22 @@ TEST_F(LONGTest, TheCloudHidesTheUpArrowUntilItDrifts) {
   EXPECT_EQ(arrowPixels(picture()), 0);
   run(CLOUD + "wait 24");
   EXPECT_GT(arrowPixels(picture()), 600);
+}
+
+/// The closing words keep well clear of the camera button beside their first lines.
+TEST_F(LONGTest, TheClosingWordsKeepClearOfTheCamera) {
+  startInStage("LONG");
+  run(YEARS_LATER + FAMILY + CLOUD + "drag 2 _secondAnimMC._shSwipeHitAreaMC; wait 230");
+  runtime::DisplayObject& words = *find("_endMesMC");
+  const runtime::Pixels with = picture();
+  words.setVisible(false);
+  const runtime::Pixels without = picture();
+  words.setVisible(true);
+  const runtime::Rect camera = find("_cameraBtn")->stageBounds();
+  const runtime::Rect beside{0, camera.y, 640, camera.height};
+  const runtime::Rect drawn = changedArea(with, without, beside);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_LE(drawn.right(), camera.x - 32) << "the words reach " << drawn.right() << ", the camera begins at " << camera.x;
 }
 
 }  // namespace
