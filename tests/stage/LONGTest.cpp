@@ -68,7 +68,8 @@ TEST_F(LONGTest, TheClosingWordsKeepClearOfTheCamera) {
   const runtime::Rect beside{0, camera.y, 640, camera.height};
   const runtime::Rect drawn = changedArea(with, without, beside);
   ASSERT_FALSE(drawn.empty());
-  EXPECT_LE(drawn.right(), camera.x - 32) << "the words reach " << drawn.right() << ", the camera begins at " << camera.x;
+  EXPECT_LE(drawn.right(), camera.x - 32)
+      << "the words reach " << drawn.right() << ", the camera begins at " << camera.x;
 }
 
 }  // namespace
