@@ -58,4 +58,32 @@ TEST_F(NABETest, TheMushroomShowsOnlyWhileItCanBeTakenAndWhereItIsTapped) {
       << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height;
 }
 
+/// As he leans towards the father, his chopsticks stay in sight, not behind the father's head.
+TEST_F(NABETest, HisChopsticksAreNotHiddenByTheFathersHeadAsHeLeans) {
+  startInStage("NABE");
+  run("idle; tap _shHitAreaMC; until _shYokeruMC KINOKO_START; wait 6");
+  runtime::DisplayObject& hero = *find("_shYokeruMC");
+  runtime::DisplayObject& father = *find("_papaNormalMC");
+  const runtime::Pixels both = picture();
+  father.setVisible(false);
+  const runtime::Pixels heroAlone = picture();
+  hero.setVisible(false);
+  const runtime::Pixels neither = picture();
+  hero.setVisible(true);
+  father.setVisible(true);
+  // The red of the lacquered sticks, wherever he has them, and how much of it shows beside the father.
+  constexpr unsigned RED = 0xe4574f;
+  int sticks = 0, seen = 0;
+  for (int y = 0; y < both.height(); ++y) {
+    for (int x = 0; x < both.width(); ++x) {
+      const unsigned his = heroAlone.argb(x, y);
+      if ((his & 0xffffff) != RED || his == neither.argb(x, y)) continue;
+      ++sticks;
+      seen += both.argb(x, y) == his;
+    }
+  }
+  ASSERT_GT(sticks, 0);
+  EXPECT_GE(seen, sticks * 9 / 10) << seen << " of " << sticks << " red pixels of his chopsticks show";
+}
+
 }  // namespace

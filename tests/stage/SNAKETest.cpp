@@ -1,5 +1,8 @@
 #include <string>
+#include <vector>
 
+#include "runtime/Canvas.h"
+#include "support/GameTest.h"
 #include "support/Routes.h"
 
 namespace {
@@ -28,5 +31,44 @@ const Routes routes(
         {"ALostTugLeavesNothingForTheNext",
          "idle; " + tugs(5) + "idle; " + tugs(5) + "idle; tap _mouseHitAreaMC; finish", "ending=BAD1 stickers=1"},
     });
+
+}  // namespace
+
+namespace {
+
+using SNAKETest = GameTest;
+
+bool drawnAt(const runtime::Pixels& with, const runtime::Pixels& without, int x, int y) {
+  return with.argb(x, y) != without.argb(x, y);
+}
+
+/// The net is judged by the snake's drawn shape: every point well inside the snake of the idle picture takes it, and
+/// none well outside, nor on the boy in front of its neck. Checked from below the hearts over its head, down the
+/// neck to the first coil.
+TEST_F(SNAKETest, TheNetIsTakenWhereTheIdleSnakeIsDrawn) {
+  startInStage("SNAKE");
+  run("idle; wait 12");
+  runtime::DisplayObject& snake = *find("_shNormalMC");
+  const runtime::Pixels with = picture();
+  snake.setVisible(false);
+  const runtime::Pixels without = picture();
+  snake.setVisible(true);
+  const runtime::DisplayObject& zone = *find("_shHitAreaMC");
+  constexpr int EDGE = 4;  // Outlines are soft and the head sways: judge only points this far from an edge.
+  std::vector<std::string> refused, taken;
+  for (int y = 264; y <= 900; y += 6) {
+    for (int x = EDGE; x <= 340; x += 6) {
+      int around = 0;
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {-EDGE, 0}, {EDGE, 0}, {0, -EDGE}, {0, EDGE}})
+        around += drawnAt(with, without, x + dx, y + dy);
+      const bool takes = zone.hitTestShape({double(x), double(y)});
+      const std::string at = std::to_string(x) + "," + std::to_string(y);
+      if (around == 5 && !takes) refused.push_back(at);
+      if (around == 0 && takes) taken.push_back(at);
+    }
+  }
+  EXPECT_TRUE(refused.empty()) << refused.size() << " points on the snake refuse the net, first " << refused.front();
+  EXPECT_TRUE(taken.empty()) << taken.size() << " points beside the snake take the net, first " << taken.front();
+}
 
 }  // namespace
