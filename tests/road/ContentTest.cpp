@@ -85,11 +85,13 @@ TEST_F(ContentTest, EverySymbolLoadsAndItsSoundsAndGlyphsExist) {
   EXPECT_FALSE(TextField::fontCovers("한"));
 }
 
-// An item's picture is shown at 0.41 in a slot of the item bar 84 units high, whose border is 3 wide: what is drawn
-// beyond the middle 212 of its 220 rows lies over the border or outside the slot.
+// An item's picture is shown at 0.41 in a slot of the item bar 84 units high, whose border is 3 wide: the slot is 81
+// high inside its border, which is the middle 197 of the picture's 220 rows. Each picture keeps to the middle 190, a
+// little clear of the border.
 TEST_F(ContentTest, ItemsFitTheirSlotOfTheItemBar) {
-  constexpr int SIZE = 220, WITHIN = 212;
-  for (const std::string tag : {"BADBOY", "CHOCO"}) {
+  constexpr int SIZE = 220, WITHIN = 190;
+  for (int row = 1; row <= tables().getStageNum(); ++row) {
+    const std::string tag = tables().getStageTag(row);
     const auto stage = STAGE_BASE::create(tag);
     ASSERT_TRUE(stage) << tag;
     for (int i = 1; i <= stage->itemCount(); ++i) {
