@@ -121,16 +121,21 @@ void DisplayObject::survey(Survey& survey, const Matrix& outer, double opacity) 
   const Matrix screen = outer * matrix();
   if (!drawn() || opacity <= 0 || !screen.invertible()) return;
   const bool reworked = look && (look->maskImage || look->grey || look->outlineWidth > 0 || tintAmount > 0);
-  if (reworked || (opacity < 1 && !fadesItself())) {
-    // Drawn apart and then laid on: its pixels depend on all of it together.
+  if (reworked) {
+    // Drawn apart and then reworked: its pixels depend on all of it together.
     std::optional<Survey::Folding> parts(survey);
     surveyContent(survey, screen, 1);
     const Digest state = Digest() << parts->state() << look.get() << tintAmount << opacity << screen;
     parts.reset();
     return survey.add(serial(), state.value(), boundsThrough(screen), unsettled());
   }
-  std::optional<Survey::Clipping> masked;
+  std::optional<Survey::Clipping> masked, faded;
   if (look && look->mask) masked.emplace(survey, screen.map(*look->mask), (Digest() << look.get() << screen).value());
+  if (opacity < 1 && !fadesItself()) {
+    // Drawn apart and laid on at one opacity: each pixel depends only on the parts that cover it, drawn opaque.
+    faded.emplace(survey, survey.visibleArea(), (Digest() << serial() << opacity).value());
+    return surveyContent(survey, screen, 1);
+  }
   surveyContent(survey, screen, opacity);
 }
 

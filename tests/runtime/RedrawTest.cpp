@@ -88,6 +88,25 @@ TEST_F(RedrawTest, RedrawsWhatChangedAndNothingElse) {
   }
 }
 
+TEST_F(RedrawTest, APartOfAFadedGroupIsRedrawnAloneAndTheFadeEverywhere) {
+  // A group seen through an opacity is drawn apart and laid on, and covers the screen.
+  auto faded = world->root().add<runtime::Container>();
+  faded->add<runtime::Box>(Rect{0, 0, 640, 1120}, Color::rgb(0x99cc33));
+  auto part = faded->add<runtime::Box>(Rect{0, 0, 40, 40}, Color::rgb(0x663399));
+  part->setPosition(300, 500);
+  faded->setAlpha(0.6);
+  for (int frame = 0; frame < 4; ++frame) draw();
+  part->setX(310);
+  draw();
+  EXPECT_GT(changedPixels(), 0);
+  EXPECT_LE(changedPixels(), 96.0 * 96);
+  expectWhole("a part moved");
+  faded->setAlpha(0.5);
+  draw();
+  EXPECT_EQ(changedPixels(), 640.0 * 1120);
+  expectWhole("the group faded");
+}
+
 TEST_F(RedrawTest, NewPixelsOrANewTransformAreDrawnWhole) {
   for (int frame = 0; frame < 4; ++frame) draw();
   EXPECT_EQ(changedPixels(), 0);
