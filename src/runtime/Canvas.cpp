@@ -37,6 +37,12 @@ Pixels Pixels::columns(int left, int count) const {
   return {cairo_image_surface_get_data(pixels.get()) + left * sizeof(unsigned), count, height(), stride()};
 }
 
+Pixels Pixels::part(const Rect& rect) const {
+  const auto x = static_cast<size_t>(rect.x), y = static_cast<size_t>(rect.y);
+  return {cairo_image_surface_get_data(pixels.get()) + y * stride() + x * sizeof(unsigned),
+          static_cast<int>(rect.width), static_cast<int>(rect.height), stride()};
+}
+
 std::vector<unsigned char> Pixels::png() const {
   std::vector<unsigned char> bytes;
   const auto append = [](void* closure, const unsigned char* chunk, unsigned length) {

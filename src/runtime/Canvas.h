@@ -29,6 +29,8 @@ class Pixels {
   unsigned argb(int x, int y) const;
   /// Some columns of the same memory, which must outlive the result.
   Pixels columns(int left, int count) const;
+  /// A rectangle of the same memory, in whole pixels within these, which must outlive the result.
+  Pixels part(const Rect& rect) const;
   std::vector<unsigned char> png() const;
   bool savePng(const std::string& path) const;
   const Surface& surface() const { return pixels; }

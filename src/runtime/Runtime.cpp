@@ -21,7 +21,89 @@ namespace {
 
 Runtime* running = nullptr;
 
-constexpr double CLIP_MARGIN = 32;
+/// Pixels that one thread draws in about the time that waking another costs, and more than a laptop should spend
+/// a second thread's power on.
+constexpr double AREA_PER_WORKER = 250'000;
+/// Drawing a piece walks the whole tree: two pieces are drawn as one where that paints no more than so many more
+/// pixels.
+constexpr double PIECE_COST = 64 * 64;
+/// How many rows above and below a part of the screen are drawn with it, so that its pixels come out as in a whole
+/// drawing.
+constexpr double EDGE_ROWS = 16;
+
+double areaOf(const Rect& rect) { return rect.width * rect.height; }
+
+/// The rectangles to draw the region in: neighbours are joined where the pixels in between cost less than a piece.
+std::vector<Rect> piecesOf(std::vector<Rect> rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size() && !joined; ++i) {
+      for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
+        if (areaOf(rects[i].united(rects[j])) - areaOf(rects[i]) - areaOf(rects[j]) > PIECE_COST) continue;
+        rects[i] = rects[i].united(rects[j]);
+        rects.erase(rects.begin() + static_cast<long>(j));
+        // Pieces must not overlap, as they are drawn at once: the joined one takes in what it reaches.
+        for (size_t k = 0; k < rects.size();) {
+          if (k != i && rects[k].overlaps(rects[i])) {
+            rects[i] = rects[i].united(rects[k]);
+            rects.erase(rects.begin() + static_cast<long>(k));
+            if (k < i) --i;
+            k = 0;
+          } else {
+            ++k;
+          }
+        }
+        joined = true;
+      }
+    }
+  }
+  return rects;
+}
+
+/// The columns that every drawing is cut into, on any number of threads: Cairo smooths an edge a little otherwise
+/// where its target ends, so a part drawn again must end where the whole did.
+std::vector<Rect> bandsOf(const Rect& shown, int width) {
+  std::vector<Rect> bands;
+  for (int number = 0; number < Workers::count(); ++number) {
+    const int left = width * number / Workers::count(), right = width * (number + 1) / Workers::count();
+    if (const Rect band = Rect{1.0 * left, shown.y, 1.0 * (right - left), shown.height}.intersected(shown);
+        !band.empty()) {
+      bands.push_back(band);
+    }
+  }
+  return bands;
+}
+
+/// A piece to draw, within its band.
+struct Piece {
+  Rect area, band;
+};
+
+/// The pieces cut at the bands, shared out among threads: as many as their area is worth.
+std::vector<std::vector<Piece>> sharedOut(const std::vector<Rect>& region, const std::vector<Rect>& bands) {
+  std::vector<Piece> pieces;
+  double total = 0;
+  for (const Rect& rect : region) {
+    for (const Rect& band : bands) {
+      if (const Rect area = rect.intersected(band); !area.empty()) {
+        pieces.push_back({area, band});
+        total += areaOf(area);
+      }
+    }
+  }
+  const auto workers =
+      static_cast<size_t>(std::clamp(static_cast<int>(std::ceil(total / AREA_PER_WORKER)), 1, Workers::count()));
+  std::ranges::sort(pieces, std::greater{}, [](const Piece& piece) { return areaOf(piece.area); });
+  std::vector<std::vector<Piece>> shares(workers);
+  std::vector<double> load(workers);
+  for (const Piece& piece : pieces) {
+    const auto least = std::ranges::min_element(load) - load.begin();
+    shares[least].push_back(piece);
+    load[least] += areaOf(piece.area);
+  }
+  std::erase_if(shares, [](const auto& share) { return share.empty(); });
+  return shares;
+}
 
 std::vector<Ref<>> upToRoot(DisplayObject* object) {
   std::vector<Ref<>> chain;
@@ -195,32 +277,40 @@ Rect Runtime::shownOn(const Canvas& canvas) const {
 }
 
 void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region) {
+  if (!workers) workers = std::make_unique<Workers>();
   const Matrix matrix = canvas.matrix();
-  const bool whole = region.size() == 1 && region.front() == shown;
-  drawInColumns(canvas.target(), [&](Canvas& column) {
-    const Rect own = column.visibleArea();
-    std::vector<Rect> parts;
-    Rect around;
-    for (const Rect& rect : region) {
-      if (const Rect part = rect.intersected(own); !part.empty()) {
-        parts.push_back(part);
-        around = around.united(part);
-      }
-    }
-    if (parts.empty()) return;
-    // Cairo smooths an edge a little differently within a clip of several rectangles, and near a clip's edge: the
-    // parts are drawn in one rectangle with a margin, as the whole is, and only they are laid on.
-    column.clip(whole ? around : around.grown(CLIP_MARGIN).intersected(own));
-    if (!whole) cairo_push_group(column.cairo());
-    column.fill(shown, {});
-    column.transform(matrix);
-    top->draw(column);
-    if (whole) return;
-    column.setMatrix(Matrix::placing({-own.x, 0}));
-    cairo_pop_group_to_source(column.cairo());
-    column.clipToUnion(parts);
-    cairo_paint(column.cairo());
-  });
+  const Pixels& target = canvas.target();
+  const auto shares = sharedOut(piecesOf(region), bandsOf(shown, target.width()));
+  const auto paint = [&](Canvas& on, const Rect& area) {
+    on.setMatrix(Matrix::placing({-area.x, -area.y}));
+    on.fill(shown, {});
+    on.transform(matrix);
+    top->draw(on);
+  };
+  workers->run(
+      [&](int number) {
+        for (const auto& [area, band] : shares[number]) {
+          // Cairo smooths an edge a little otherwise in the rows next to where its target ends: a part is drawn with
+          // rows to spare within its band, and only it is laid on.
+          const Rect around =
+              Rect{area.x, area.y - EDGE_ROWS, area.width, area.height + 2 * EDGE_ROWS}.intersected(band);
+          if (around == area) {
+            Canvas part(target.part(area));
+            paint(part, area);
+            continue;
+          }
+          Canvas scratch(Pixels(static_cast<int>(around.width), static_cast<int>(around.height)));
+          paint(scratch, around);
+          Canvas part(target.part(area));
+          cairo_set_operator(part.cairo(), CAIRO_OPERATOR_SOURCE);
+          cairo_set_source_surface(part.cairo(), scratch.target().surface().get(), around.x - area.x,
+                                   around.y - area.y);
+          cairo_paint(part.cairo());
+        }
+      },
+      static_cast<int>(shares.size()));
+  // The parts were written behind Cairo's back.
+  cairo_surface_mark_dirty(target.surface().get());
 }
 
 void Runtime::draw(Canvas& canvas) {

@@ -28,11 +28,14 @@ Workers::~Workers() {
   begun.notify_all();
 }
 
-void Workers::run(const std::function<void(int)>& work) {
+void Workers::run(const std::function<void(int)>& work, int jobs) {
+  jobs = std::min(jobs, count());
+  if (jobs <= 1) return jobs == 1 ? work(0) : void();
   std::unique_lock lock(mutex);
   job = &work;
-  waiting = unfinished = count();
-  begun.notify_all();
+  waiting = unfinished = jobs;
+  // The calling thread takes a turn too.
+  for (int woken = 1; woken < jobs; ++woken) begun.notify_one();
   takeTurns(lock);
   ended.wait(lock, [this] { return unfinished == 0; });
 }

@@ -18,8 +18,9 @@ class Workers {
 
   Workers();
   ~Workers();
-  /// Calls `work` once with each number below count(), and returns when all calls have.
-  void run(const std::function<void(int)>& work);
+  /// Calls `work` once with each number below `jobs`, at most count(), and returns when all calls have. One job runs
+  /// on the calling thread alone.
+  void run(const std::function<void(int)>& work, int jobs = count());
 
  private:
   void takeTurns(std::unique_lock<std::mutex>& lock);
