@@ -29,6 +29,9 @@ class Bitmap : public DisplayObject {
     DisplayObject::surveyContent(survey, screen, opacity);
   }
   std::uint64_t contentState() const override { return picture ? picture->serial() * 2 + held : 0; }
+  Rect opaqueArea(const Matrix& screen, double opacity, const Rect& visible) const override {
+    return picture && opacity >= 1 ? picture->opaqueOn(screen, visible) : Rect{};
+  }
 
  private:
   ImagePtr picture;

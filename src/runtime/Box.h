@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "runtime/Canvas.h"
 #include "runtime/DisplayObject.h"
 
@@ -19,6 +21,13 @@ class Box : public DisplayObject {
 
  protected:
   Rect contentBounds(const Matrix& through) const override { return through.map(rect); }
+  Rect opaqueArea(const Matrix& screen, double opacity, const Rect& visible) const override {
+    if (color.alpha * opacity < 1 || radius > 0 || screen.b != 0 || screen.c != 0) return {};
+    // The pixels that its edges only partly cover are smoothed.
+    const Rect area = screen.map(rect);
+    const double left = std::ceil(area.x), top = std::ceil(area.y);
+    return Rect{left, top, std::floor(area.right()) - left, std::floor(area.bottom()) - top}.intersected(visible);
+  }
 
  private:
   Rect rect;

@@ -101,6 +101,10 @@ void DisplayObject::draw(Canvas& canvas) const { drawFaded(canvas, 1); }
 void DisplayObject::drawFaded(Canvas& canvas, double opacity) const {
   opacity *= std::clamp(alpha(), 0.0, 1.0);
   if (!drawn() || opacity <= 0) return;
+  if (const Hiding* hiding = Hiding::current;
+      hiding && surveyedIn == hiding->survey && lastEntry >= 0 && lastEntry < hiding->hiddenBelow) {
+    return;
+  }
   const unsigned standIns = Image::standIns();
   drawPlaced(canvas, opacity);
   if (!canvas.oneOff && Image::standIns() != standIns) standInFrame = Runtime::current().rasterCache().frame();
@@ -117,6 +121,13 @@ void DisplayObject::drawPlaced(Canvas& canvas, double opacity) const {
 }
 
 void DisplayObject::survey(Survey& survey, const Matrix& outer, double opacity) const {
+  const size_t before = survey.entries().size();
+  surveyOwn(survey, outer, opacity);
+  surveyedIn = survey.serial();
+  lastEntry = survey.entries().size() > before ? static_cast<long>(survey.entries().size()) - 1 : -1;
+}
+
+void DisplayObject::surveyOwn(Survey& survey, const Matrix& outer, double opacity) const {
   opacity *= std::clamp(alpha(), 0.0, 1.0);
   const Matrix screen = outer * matrix();
   if (!drawn() || opacity <= 0 || !screen.invertible()) return;
@@ -140,7 +151,8 @@ void DisplayObject::survey(Survey& survey, const Matrix& outer, double opacity) 
 }
 
 void DisplayObject::surveyContent(Survey& survey, const Matrix& screen, double opacity) const {
-  survey.add(serial(), (Digest() << contentState() << opacity << screen).value(), contentBounds(screen), unsettled());
+  survey.add(serial(), (Digest() << contentState() << opacity << screen).value(), contentBounds(screen), unsettled(),
+             opaqueArea(screen, opacity, survey.visibleArea()));
 }
 
 void DisplayObject::drawLook(Canvas& target, double opacity) const {

@@ -51,6 +51,14 @@ struct PointerEvent {
 };
 
 /// A node of the display tree. Parents own their children through shared pointers.
+/// While a part of a screen is drawn on this thread: what lies wholly below the entry `hiddenBelow` of the survey
+/// `survey` is hidden there, and is not drawn.
+struct Hiding {
+  std::uint64_t survey = 0;
+  long hiddenBelow = -1;
+  static inline thread_local const Hiding* current = nullptr;
+};
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  public:
   DisplayObject() = default;
@@ -138,6 +146,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual void surveyContent(Survey& survey, const Matrix& screen, double opacity) const;
   /// A digest of what drawContent draws, apart from transform and opacity: it must change with every change of that.
   virtual std::uint64_t contentState() const { return 0; }
+  /// Whole pixels within `visible` that drawContent paints over entirely, through `screen` at `opacity`, as far as
+  /// it is known before drawing.
+  virtual Rect opaqueArea(const Matrix&, double, const Rect&) const { return {}; }
   /// Whether the last drawing on a screen was partly in a stand-in form (see Image::standIns).
   bool unsettled() const;
   /// Whether drawContent is right for any opacity; if not, the object is faded as a whole.
@@ -160,12 +171,16 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void drawFaded(Canvas& canvas, double opacity) const;
   void drawPlaced(Canvas& canvas, double opacity) const;
   void drawLook(Canvas& target, double opacity) const;
+  void surveyOwn(Survey& survey, const Matrix& outer, double opacity) const;
   bool maskAdmits(Point local) const;
 
   static inline std::atomic<std::uint64_t> made = 0;
   std::uint64_t number = ++made;
   /// The frame of the raster cache in which it was last drawn partly in a stand-in form.
   mutable std::atomic<long> standInFrame = -1;
+  /// The survey that saw it last, and the last of the entries that it and what it holds added there (-1 for none).
+  mutable std::uint64_t surveyedIn = 0;
+  mutable long lastEntry = -1;
   std::string instanceName;
   Container* owner = nullptr;
   Lifetime life;

@@ -20,6 +20,9 @@ struct Rect {
   bool empty() const { return width <= 0 || height <= 0; }
   bool contains(Point p) const { return !empty() && p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
   bool overlaps(const Rect& other) const { return !intersected(other).empty(); }
+  bool holds(const Rect& other) const {
+    return !empty() && other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom();
+  }
   Rect grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
   /// The smallest rectangle with whole coordinates that holds this one.
   Rect roundedOut() const;

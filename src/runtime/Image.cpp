@@ -3,7 +3,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "runtime/RasterCache.h"
 #include "runtime/Runtime.h"
@@ -21,6 +25,50 @@ constexpr size_t MOST_RASTERS = 24, MOST_SIGHTINGS = 24;
 RasterCache& cache() { return Runtime::current().rasterCache(); }
 
 thread_local unsigned drawnStandIn = 0;
+
+/// A rectangle of the pixels, as large as is quickly found, in which every one is opaque: the edges that are not are
+/// cut off one row or column at a time, the one with most such pixels first, and a hole left inside is cut out by
+/// keeping the largest side of it.
+Rect opaqueWithin(const Pixels& pixels, Rect within, int holes = 3) {
+  const unsigned char* data = pixels.data();
+  const auto opaque = [&](int x, int y) {
+    std::uint32_t value;
+    std::memcpy(&value, data + static_cast<size_t>(y) * pixels.stride() + static_cast<size_t>(x) * 4, sizeof value);
+    return value >= 0xff000000U;
+  };
+  auto left = static_cast<int>(within.x), top = static_cast<int>(within.y), right = static_cast<int>(within.right()),
+       bottom = static_cast<int>(within.bottom());
+  while (left < right && top < bottom) {
+    // Pixels that are not opaque along the top, bottom, left and right edges.
+    std::array<int, 4> gaps{};
+    for (int x = left; x < right; ++x) gaps[0] += !opaque(x, top), gaps[1] += !opaque(x, bottom - 1);
+    for (int y = top; y < bottom; ++y) gaps[2] += !opaque(left, y), gaps[3] += !opaque(right - 1, y);
+    const auto most = std::ranges::max_element(gaps) - gaps.begin();
+    if (gaps[most] > 0) {
+      (most == 0 ? top : most == 1 ? bottom : most == 2 ? left : right) += most % 2 == 0 ? 1 : -1;
+      continue;
+    }
+    for (int y = top + 1; y < bottom - 1; ++y) {
+      for (int x = left + 1; x < right - 1; ++x) {
+        if (opaque(x, y)) continue;
+        if (holes == 0) return {};
+        Rect best;
+        for (const Rect side : {Rect{1.0 * left, 1.0 * top, 1.0 * (right - left), 1.0 * (y - top)},
+                                Rect{1.0 * left, y + 1.0, 1.0 * (right - left), 1.0 * (bottom - y - 1)},
+                                Rect{1.0 * left, 1.0 * top, 1.0 * (x - left), 1.0 * (bottom - top)},
+                                Rect{x + 1.0, 1.0 * top, 1.0 * (right - x - 1), 1.0 * (bottom - top)}}) {
+          if (const Rect found = opaqueWithin(pixels, side, holes - 1);
+              found.width * found.height > best.width * best.height) {
+            best = found;
+          }
+        }
+        return best;
+      }
+    }
+    return {1.0 * left, 1.0 * top, 1.0 * (right - left), 1.0 * (bottom - top)};
+  }
+  return {};
+}
 
 bool alike(const Matrix& m, const Matrix& n) {
   return std::abs(m.a - n.a) + std::abs(m.b - n.b) + std::abs(m.c - n.c) + std::abs(m.d - n.d) < 2e-4;
@@ -98,7 +146,55 @@ void Image::paintTile(Raster& raster, Raster::Tile& tile) const {
     own.oneOff = true;
     own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * raster.linear);
     painter(own);
+    const Rect inner = opaqueWithin(*tile.pixels, {0, 0, tile.area.width, tile.area.height});
+    tile.opaque = {inner.x + tile.area.x, inner.y + tile.area.y, inner.width, inner.height};
   });
+}
+
+Rect Image::opaqueOn(const Matrix& transform, const Rect& visible) const {
+  const Raster* raster = heldRaster({transform.a, transform.b, transform.c, transform.d});
+  if (!raster) return {};
+  // As `draw` puts it.
+  const Point snap{std::floor(transform.tx + 0.501), std::floor(transform.ty + 0.501)};
+  const auto placed = [&](const Rect& rect) { return Rect{rect.x + snap.x, rect.y + snap.y, rect.width, rect.height}; };
+  Rect covered;
+  for (const Raster::Tile& tile : raster->tiles) {
+    if (const Rect on = placed(tile.area); on.overlaps(visible)) {
+      if (!tile.pixels) return {};
+      covered = covered.united(on);
+    }
+  }
+  covered = covered.intersected(visible);
+  // Tiles at its edges may be opaque only within: the rectangle shrinks to what all of them cover.
+  for (bool shrunk = true; shrunk && !covered.empty();) {
+    shrunk = false;
+    for (const Raster::Tile& tile : raster->tiles) {
+      const Rect needed = placed(tile.area).intersected(covered), opaque = placed(tile.opaque);
+      if (needed.empty() || opaque.holds(needed)) continue;
+      // The cut that keeps the most: to the tile's opaque part, or past the tile.
+      const Rect within = needed.intersected(opaque);
+      std::vector<Rect> cuts{Rect{needed.right(), covered.y, covered.right() - needed.right(), covered.height},
+                             Rect{covered.x, covered.y, needed.x - covered.x, covered.height},
+                             Rect{covered.x, needed.bottom(), covered.width, covered.bottom() - needed.bottom()},
+                             Rect{covered.x, covered.y, covered.width, needed.y - covered.y}};
+      if (!within.empty()) {
+        cuts.insert(cuts.end(), {Rect{within.x, covered.y, covered.right() - within.x, covered.height},
+                                 Rect{covered.x, covered.y, within.right() - covered.x, covered.height},
+                                 Rect{covered.x, within.y, covered.width, covered.bottom() - within.y},
+                                 Rect{covered.x, covered.y, covered.width, within.bottom() - covered.y}});
+      }
+      Rect next;
+      for (const Rect& cut : cuts) {
+        if (!(cut == covered) && cut.width > 0 && cut.height > 0 && cut.width * cut.height > next.width * next.height) {
+          next = cut;
+        }
+      }
+      if (next.empty()) return {};
+      covered = next;
+      shrunk = true;
+    }
+  }
+  return covered;
 }
 
 void Image::prepare(const Matrix& linear, std::vector<std::function<void()>>& unpainted) const {

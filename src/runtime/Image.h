@@ -39,6 +39,8 @@ class Image {
   /// Holds on to the pixels that it remembers for this transform's size and angle, as if drawn, and tells whether
   /// there are any. Call it only between drawings.
   bool keep(const Matrix& transform) const;
+  /// Whole pixels within `visible` that a drawing through `transform`, from pixels already painted, covers wholly.
+  Rect opaqueOn(const Matrix& transform, const Rect& visible) const;
   /// How many times this thread has drawn an image on a screen in a stand-in form, which a drawing on the next frame
   /// would improve: painted while its pixels are not remembered yet, or stretched from pixels of another size.
   static unsigned standIns();

@@ -17,6 +17,8 @@ struct Raster {
     Rect area;  ///< In whole pixels, relative to the image's origin.
     std::once_flag painted;
     std::optional<Pixels> pixels;
+    /// Once painted, a rectangle of it, in the same coordinates, whose pixels are all opaque.
+    Rect opaque;
   };
 
   Matrix linear;

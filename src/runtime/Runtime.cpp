@@ -276,16 +276,20 @@ Rect Runtime::shownOn(const Canvas& canvas) const {
   return canvas.matrix().map(area).grown(-0.5).roundedOut().intersected(target);
 }
 
-void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region) {
+void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region, const Survey* survey) {
   if (!workers) workers = std::make_unique<Workers>();
   const Matrix matrix = canvas.matrix();
   const Pixels& target = canvas.target();
   const auto shares = sharedOut(piecesOf(region), bandsOf(shown, target.width()));
-  const auto paint = [&](Canvas& on, const Rect& area) {
+  const auto paint = [&](Canvas& on, const Rect& area, const Rect& piece) {
+    // What lies wholly below something opaque is not drawn there.
+    const Hiding hiding{survey ? survey->serial() : 0, survey ? survey->lastHiding(piece) : -1};
+    Hiding::current = &hiding;
     on.setMatrix(Matrix::placing({-area.x, -area.y}));
-    on.fill(shown, {});
+    if (hiding.hiddenBelow < 0) on.fill(shown, {});
     on.transform(matrix);
     top->draw(on);
+    Hiding::current = nullptr;
   };
   workers->run(
       [&](int number) {
@@ -296,11 +300,11 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
               Rect{area.x, area.y - EDGE_ROWS, area.width, area.height + 2 * EDGE_ROWS}.intersected(band);
           if (around == area) {
             Canvas part(target.part(area));
-            paint(part, area);
+            paint(part, area, area);
             continue;
           }
           Canvas scratch(Pixels(static_cast<int>(around.width), static_cast<int>(around.height)));
-          paint(scratch, around);
+          paint(scratch, around, area);
           Canvas part(target.part(area));
           cairo_set_operator(part.cairo(), CAIRO_OPERATOR_SOURCE);
           cairo_set_source_surface(part.cairo(), scratch.target().surface().get(), around.x - area.x,
@@ -323,7 +327,7 @@ void Runtime::draw(Canvas& canvas) {
   const bool same = screen && screen->target.surface() == canvas.target().surface() && screen->matrix == matrix &&
                     screen->survey.visibleArea() == shown;
   damage = same ? changedBetween(screen->survey, now, shown) : std::vector{shown};
-  if (!damage.empty()) drawRegion(canvas, shown, damage);
+  if (!damage.empty()) drawRegion(canvas, shown, damage, &now);
   screen.emplace(Screen{canvas.target(), matrix, std::move(now)});
   density = std::hypot(matrix.a, matrix.b);
   paintSomeAhead(matrix);
@@ -331,7 +335,7 @@ void Runtime::draw(Canvas& canvas) {
 
 void Runtime::drawWhole(Canvas& canvas) {
   const Rect shown = shownOn(canvas);
-  drawRegion(canvas, shown, {shown});
+  drawRegion(canvas, shown, {shown}, nullptr);
 }
 
 void Runtime::paintAhead(DisplayObject& object) { ahead.emplace_back(object); }

@@ -103,8 +103,9 @@ class Runtime {
   void send(PointerKind kind, DisplayObject* target, const std::vector<Ref<>>& receivers);
   /// Has each worker paint a column, in the coordinates of the whole.
   void drawInColumns(const Pixels& target, const std::function<void(Canvas&)>& paint);
-  /// Draws the tree within `region`, in pixels, with `shown` filled first.
-  void drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region);
+  /// Draws the tree within `region`, in pixels, with `shown` filled first; with the survey of this drawing, what is
+  /// hidden is left out.
+  void drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region, const Survey* survey);
   /// The visible area of the canvas, in whole pixels.
   Rect shownOn(const Canvas& canvas) const;
   void paintSomeAhead(const Matrix& screen);

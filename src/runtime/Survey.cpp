@@ -60,7 +60,7 @@ std::vector<Rect> tiled(const std::vector<Rect>& rects, const Rect& visible) {
 
 }  // namespace
 
-void Survey::add(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled) {
+void Survey::add(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled, const Rect& cover) {
   if (folding) {
     folding->digest << object << state << clipState;
     folding->anyUnsettled |= unsettled;
@@ -68,7 +68,18 @@ void Survey::add(std::uint64_t object, std::uint64_t state, const Rect& bounds, 
   }
   const Rect touched = bounds.grown(REACH).roundedOut().intersected(clipping);
   if (touched.empty()) return;
-  list.push_back({object, (Digest() << state << clipState).value(), touched, unsettled});
+  const Rect hiding = clipState == 0 ? cover.intersected(clipping) : Rect{};
+  if (!hiding.empty()) covering.push_back(list.size());
+  list.push_back({object, (Digest() << state << clipState).value(), touched, unsettled, hiding});
+}
+
+bool Survey::hidden(long index, const Rect& area) const { return lastHiding(area) > index; }
+
+long Survey::lastHiding(const Rect& area) const {
+  for (auto at = covering.rbegin(); at != covering.rend(); ++at) {
+    if (list[*at].cover.holds(area)) return static_cast<long>(*at);
+  }
+  return -1;
 }
 
 Survey::Folding::Folding(Survey& survey) : survey(survey), outer(std::exchange(survey.folding, this)) {}
@@ -93,6 +104,10 @@ std::vector<Rect> changedBetween(const Survey& before, const Survey& after, cons
   for (size_t i = 0; i < old.size(); ++i) oldIndex.emplace(old[i].object, i);
 
   std::vector<Rect> changed;
+  // What changes below something that hides it, before and after, changes no pixel.
+  const auto damage = [&](const Survey& in, size_t index, const Rect& area) {
+    if (!in.hidden(static_cast<long>(index), area)) changed.push_back(area);
+  };
   std::vector<bool> matched(old.size());
   // What stays the same must keep its order too: of two objects that changed places, at least one falls out of the
   // rising sequence of old places, and is redrawn where it was and where it is.
@@ -100,8 +115,9 @@ std::vector<Rect> changedBetween(const Survey& before, const Survey& after, cons
   bool anyInOrder = false;
   for (const Survey::Entry& entry : after.entries()) {
     const auto found = oldIndex.find(entry.object);
+    const size_t index = &entry - after.entries().data();
     if (found == oldIndex.end()) {
-      changed.push_back(entry.bounds);
+      damage(after, index, entry.bounds);
       continue;
     }
     const Survey::Entry& was = old[found->second];
@@ -112,11 +128,11 @@ std::vector<Rect> changedBetween(const Survey& before, const Survey& after, cons
       anyInOrder = true;
       continue;
     }
-    changed.push_back(was.bounds);
-    changed.push_back(entry.bounds);
+    damage(before, found->second, was.bounds);
+    damage(after, index, entry.bounds);
   }
   for (size_t i = 0; i < old.size(); ++i) {
-    if (!matched[i]) changed.push_back(old[i].bounds);
+    if (!matched[i]) damage(before, i, old[i].bounds);
   }
 
   auto region = tiled(changed, visible);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,14 +43,23 @@ class Survey {
     Rect bounds;               ///< Whole pixels that it may touch, within the visible area.
     /// Drawn last time in a stand-in form, such as pixels resampled while it moved, that a drawing now would improve.
     bool unsettled = false;
+    /// Whole pixels that it paints over entirely, hiding what lies below.
+    Rect cover;
   };
 
   /// `visible` in whole pixels.
   explicit Survey(const Rect& visible) : visible(visible), clipping(visible) {}
 
-  void add(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled);
+  /// `cover` counts only where the object is drawn straight on the screen, not faded or masked with others.
+  void add(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled, const Rect& cover = {});
   const std::vector<Entry>& entries() const { return list; }
   const Rect& visibleArea() const { return visible; }
+  /// Tells surveys apart.
+  std::uint64_t serial() const { return number; }
+  /// Whether something drawn after the entry at `index` hides all of `area`; -1 stands for before all of them.
+  bool hidden(long index, const Rect& area) const;
+  /// The last entry that hides all of `area`, or -1.
+  long lastHiding(const Rect& area) const;
 
   /// While it lasts, what is added goes into one digest, for an object that is drawn as a whole from its parts.
   class Folding {
@@ -82,7 +92,11 @@ class Survey {
   };
 
  private:
+  static inline std::uint64_t made = 0;
+  std::uint64_t number = ++made;
   std::vector<Entry> list;
+  /// The entries that hide what lies below them.
+  std::vector<std::size_t> covering;
   Rect visible, clipping;
   std::uint64_t clipState = 0;
   Folding* folding = nullptr;

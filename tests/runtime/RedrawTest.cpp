@@ -107,6 +107,42 @@ TEST_F(RedrawTest, APartOfAFadedGroupIsRedrawnAloneAndTheFadeEverywhere) {
   expectWhole("the group faded");
 }
 
+TEST_F(RedrawTest, WhatAnOpaqueThingHidesIsNeitherRedrawnNorDrawnButAHoleShowsIt) {
+  // A card with a window, above a moving part that it hides and one seen through the window.
+  const auto card = std::make_shared<runtime::Image>(Rect{0, 0, 300, 300}, [](runtime::Canvas& canvas) {
+    for (const Rect& part :
+         {Rect{0, 0, 300, 180}, Rect{0, 240, 300, 60}, Rect{0, 180, 180, 60}, Rect{240, 180, 60, 60}}) {
+      canvas.fill(part, Color::rgb(0xeeeedd));
+    }
+  });
+  const auto hidden = world->root().add<runtime::Box>(Rect{0, 0, 40, 40}, Color::rgb(0x663399));
+  hidden->setPosition(60, 660);
+  const auto seen = world->root().add<runtime::Box>(Rect{0, 0, 20, 20}, Color::rgb(0x339966));
+  seen->setPosition(200, 800);
+  const auto over = world->root().add<runtime::Bitmap>(card);
+  over->setPosition(20, 620);
+  for (int frame = 0; frame < 4; ++frame) draw();
+  EXPECT_EQ(changedPixels(), 0);
+
+  hidden->setX(80);
+  draw();
+  EXPECT_EQ(changedPixels(), 0) << "a move that nothing shows";
+  expectWhole("a move that nothing shows");
+
+  seen->setX(210);
+  draw();
+  EXPECT_GT(changedPixels(), 0) << "a move seen through the window";
+  expectWhole("a move seen through the window");
+
+  // Not drawn where it is hidden, and drawn again where it comes out.
+  over->setX(200);
+  draw();
+  expectWhole("the card moved off");
+  hidden->setX(60);
+  draw();
+  expectWhole("the hidden part moved after the card");
+}
+
 TEST_F(RedrawTest, NewPixelsOrANewTransformAreDrawnWhole) {
   for (int frame = 0; frame < 4; ++frame) draw();
   EXPECT_EQ(changedPixels(), 0);
