@@ -44,10 +44,15 @@ class Survey {
     bool unsettled = false;
   };
 
+  /// The side of a tile of the changed region, in pixels, from the screen's corner.
+  static constexpr int TILE = 16;
+
   /// `visible` in whole pixels.
   explicit Survey(const Rect& visible) : visible(visible), clipping(visible) {}
 
   void add(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled);
+  /// As add(), for pixels laid on in place, whole pixel for whole pixel, which touch nothing beyond `bounds`.
+  void addInPlace(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled);
   const std::vector<Entry>& entries() const { return list; }
   const Rect& visibleArea() const { return visible; }
 
@@ -82,6 +87,8 @@ class Survey {
   };
 
  private:
+  void put(std::uint64_t object, std::uint64_t state, const Rect& touched, bool unsettled);
+
   std::vector<Entry> list;
   Rect visible, clipping;
   std::uint64_t clipState = 0;
