@@ -324,7 +324,7 @@ void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
   {
     const Survey::Folding held(survey);
     for (size_t i = 0; i < placedChildren().size(); ++i) {
-      placedChildren()[i]->survey(survey, at.device * posture().anchor(timeline().layers[i].anchor), 1);
+      placedChildren()[i]->survey(survey, screen * posture().anchor(timeline().layers[i].anchor), 1);
     }
     state << held.state();
     unsettled = held.unsettled() || this->unsettled();
