@@ -235,19 +235,21 @@ void Figure::Look::cutIntoCells(Point whole) {
     for (double top = std::floor((area.y + at.y) / TILE) * TILE - at.y; top < area.bottom(); top += TILE) {
       for (double left = std::floor((area.x + at.x) / TILE) * TILE - at.x; left < area.right(); left += TILE) {
         const Rect cell = Rect{left, top, TILE, TILE}.intersected(area);
-        Digest digest;
-        bool empty = true;
+        // A quick digest, word by word, in which any one word that differs makes the digest differ.
+        std::uint64_t digest = 0, any = 0;
+        const auto bytes = static_cast<size_t>(cell.width) * 4;
         for (int row = 0; row < static_cast<int>(cell.height); ++row) {
           const unsigned char* line =
               data + static_cast<size_t>(cell.y - area.y + row) * stride + static_cast<size_t>(cell.x - area.x) * 4;
-          for (int column = 0; column < static_cast<int>(cell.width); ++column) {
-            std::uint32_t value;
-            std::memcpy(&value, line + column * 4, sizeof value);
-            empty &= value == 0;
-            digest << value;
+          for (size_t offset = 0; offset < bytes; offset += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, line + offset, std::min(sizeof word, bytes - offset));
+            any |= word;
+            digest = (digest ^ word) * 0x9e3779b97f4a7c15;
+            digest ^= digest >> 32;
           }
         }
-        if (!empty) cells[layer].push_back({cell, digest.value()});
+        if (any != 0) cells[layer].push_back({cell, digest});
       }
     }
   }
