@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 #include "runtime/Image.h"
@@ -51,6 +52,14 @@ struct Figure::Look {
   /// The anchors that something is drawn on, in the order they are drawn, between layers.
   std::vector<std::pair<int, bool>> between;
   std::vector<std::weak_ptr<Raster>> layers;
+  /// The layers' pixels in the tiles of the screen that they touch, from the figure's whole pixels, and digests of
+  /// them; for the place of those whole pixels within a tile of the screen, `cellsAt`. Tiles with nothing are left out.
+  struct Cell {
+    Rect area;
+    std::uint64_t digest;
+  };
+  std::vector<std::vector<Cell>> cells;
+  Point cellsAt{-1, -1};
 
   bool matches(const Figure& figure, const Matrix& where, std::uint32_t holding) const {
     return hash == figure.likenessHash && held == holding && placed.a == where.a && placed.b == where.b &&
@@ -67,6 +76,9 @@ struct Figure::Look {
   }
   void makeLayers();
   void paintTile(size_t layer, Raster::Tile& tile) const;
+  /// Paints the layers, if they are not yet, and cuts them into the tiles of a screen on which the figure's whole
+  /// pixels lie at `whole`.
+  void cutIntoCells(Point whole);
 };
 
 Figure::Figure(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline), Following{}) {}
@@ -105,22 +117,30 @@ void Figure::paint(Canvas& canvas) const {
   posture().draw(canvas, [&](int anchor, bool behind) { drawHeld(canvas, anchor, behind); });
 }
 
+Figure::Placement Figure::placementOf(const Matrix& screen) {
+  Matrix device = screen;
+  device.tx = std::round(device.tx * PIXEL_STEPS) / PIXEL_STEPS;
+  device.ty = std::round(device.ty * PIXEL_STEPS) / PIXEL_STEPS;
+  const Point whole{std::floor(device.tx), std::floor(device.ty)};
+  return {device, Matrix::placing(whole * -1) * device, whole};
+}
+
 void Figure::drawContent(Canvas& canvas, double) const {
   if (!canvas.visibleArea().overlaps(contentBounds({}))) return;
   const Canvas::Saved saved(canvas);
-  Matrix device = canvas.matrix();
-  device.tx = std::round(device.tx * PIXEL_STEPS) / PIXEL_STEPS;
-  device.ty = std::round(device.ty * PIXEL_STEPS) / PIXEL_STEPS;
-  canvas.setMatrix(device);
-  const Point whole{std::floor(device.tx), std::floor(device.ty)};
+  const Placement at = placementOf(canvas.matrix());
+  canvas.setMatrix(at.device);
   // A one-off drawing keeps nothing, and is painted as finely as it can be.
-  const auto look = canvas.oneOff ? nullptr : keptLook(Matrix::placing(whole * -1) * device);
+  const auto look = canvas.oneOff ? nullptr : keptLook(at.placed);
   if (!look) {
     // Its pixels, once kept, may differ a little from this.
-    if (!canvas.oneOff) Image::countStandIn();
+    if (!canvas.oneOff) {
+      Image::countStandIn();
+      paintedFrame = cache().frame();
+    }
     return paint(canvas);
   }
-  canvas.setMatrix(Matrix::placing(whole));
+  canvas.setMatrix(Matrix::placing(at.whole));
   drawLayers(canvas, *look);
 }
 
@@ -171,6 +191,7 @@ void Figure::Look::makeLayers() {
     raster.tiles.emplace_back().area = covered;
   }
   layers.clear();
+  cells.clear();
   if (!cache().keepPose(made)) return;
   for (const auto& raster : made) layers.emplace_back(raster);
 }
@@ -192,6 +213,46 @@ void Figure::Look::paintTile(size_t layer, Raster::Tile& tile) const {
       keepOnlyLayer();
     });
   });
+}
+
+void Figure::Look::cutIntoCells(Point whole) {
+  constexpr int TILE = Survey::TILE;
+  const auto within = [](double value) {
+    return static_cast<double>(((static_cast<long>(value) % TILE) + TILE) % TILE);
+  };
+  const Point at{within(whole.x), within(whole.y)};
+  const auto kept = pixels();
+  if (at == cellsAt && cells.size() == kept.size()) return;
+  cellsAt = at;
+  cells.assign(kept.size(), {});
+  for (size_t layer = 0; layer < kept.size(); ++layer) {
+    Raster::Tile& tile = kept[layer]->tiles.front();
+    paintTile(layer, tile);
+    const Rect area = tile.area;
+    const unsigned char* data = tile.pixels->data();
+    const auto stride = static_cast<size_t>(tile.pixels->stride());
+    // The figure's whole pixels lie `at` from the corner of a tile of the screen.
+    for (double top = std::floor((area.y + at.y) / TILE) * TILE - at.y; top < area.bottom(); top += TILE) {
+      for (double left = std::floor((area.x + at.x) / TILE) * TILE - at.x; left < area.right(); left += TILE) {
+        const Rect cell = Rect{left, top, TILE, TILE}.intersected(area);
+        // A quick digest, word by word, in which any one word that differs makes the digest differ.
+        std::uint64_t digest = 0, any = 0;
+        const auto bytes = static_cast<size_t>(cell.width) * 4;
+        for (int row = 0; row < static_cast<int>(cell.height); ++row) {
+          const unsigned char* line =
+              data + static_cast<size_t>(cell.y - area.y + row) * stride + static_cast<size_t>(cell.x - area.x) * 4;
+          for (size_t offset = 0; offset < bytes; offset += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, line + offset, std::min(sizeof word, bytes - offset));
+            any |= word;
+            digest = (digest ^ word) * 0x9e3779b97f4a7c15;
+            digest ^= digest >> 32;
+          }
+        }
+        if (any != 0) cells[layer].push_back({cell, digest});
+      }
+    }
+  }
 }
 
 void Figure::drawLayers(Canvas& canvas, Look& look) const {
@@ -230,7 +291,35 @@ Rect Figure::contentBounds(const Matrix& through) const {
 
 namespace runtime {
 
+void Figure::surveyHeld(Survey& survey, const Matrix& device, int anchor, bool behind) const {
+  for (size_t i = 0; i < placedChildren().size(); ++i) {
+    const Layer& layer = timeline().layers[i];
+    if (layer.anchor == anchor && layer.behind == behind) {
+      placedChildren()[i]->survey(survey, device * posture().anchor(anchor), 1);
+    }
+  }
+}
+
+void Figure::surveyLayers(Survey& survey, const Placement& at, Look& look) const {
+  look.cutIntoCells(at.whole);
+  // Pixels painted straight on a screen may differ a little from the kept ones.
+  const bool unsettled = paintedFrame >= cache().frame() - 1;
+  for (size_t layer = 0; layer < look.cells.size(); ++layer) {
+    if (layer > 0) surveyHeld(survey, at.device, look.between[layer - 1].first, look.between[layer - 1].second);
+    for (const Look::Cell& cell : look.cells[layer]) {
+      const Rect area{cell.area.x + at.whole.x, cell.area.y + at.whole.y, cell.area.width, cell.area.height};
+      // Each tile of each layer is an entry of its own, which stays the same while its pixels do.
+      survey.addInPlace((Digest() << serial() << layer << area.x << area.y).value(), cell.digest, area, unsettled);
+    }
+  }
+}
+
 void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
+  const Placement at = placementOf(screen);
+  const Rect bounds = contentBounds(screen);
+  if (bounds.overlaps(survey.visibleArea())) {
+    if (const auto look = keptLook(at.placed)) return surveyLayers(survey, at, *look);
+  }
   // What it holds is drawn in among its limbs.
   Digest state;
   bool unsettled = false;
@@ -246,7 +335,7 @@ void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
   posture();
   for (const std::uint64_t value : likeness) state << value;
   state << screen;
-  survey.add(serial(), state.value(), contentBounds(screen), unsettled);
+  survey.add(serial(), state.value(), bounds, unsettled);
 }
 
 }  // namespace runtime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "runtime/Clip.h"
@@ -13,7 +14,8 @@ class Posture;
 
 /// A person of the rig. Its children are what it holds, each in the coordinates of its anchor. A pose that comes
 /// again at the same size and angle, and at the same place within a pixel, is copied from the pixels it was painted
-/// into the time before; what it holds is drawn anew between their layers.
+/// into the time before; what it holds is drawn anew between their layers. A pose kept so is surveyed tile by tile of
+/// its pixels, so that a blink or a breath redraws only the tiles that it changes.
 class Figure : public Clip {
  public:
   explicit Figure(std::shared_ptr<const Timeline> timeline);
@@ -29,6 +31,13 @@ class Figure : public Clip {
 
  private:
   struct Look;
+  /// Where a drawing through a transform puts the figure: `device`, with its origin in steps of a pixel, is `placed`
+  /// moved by the whole pixels `whole`.
+  struct Placement {
+    Matrix device, placed;
+    Point whole;
+  };
+  static Placement placementOf(const Matrix& screen);
 
   const rig::Posture& posture() const;
   /// Which anchors have something drawn on them: a bit for each anchor, and one more for each behind the figure.
@@ -38,12 +47,16 @@ class Figure : public Clip {
   void paint(Canvas& canvas) const;
   void drawHeld(Canvas& canvas, int anchor, bool behind) const;
   void drawLayers(Canvas& canvas, Look& look) const;
+  void surveyHeld(Survey& survey, const Matrix& device, int anchor, bool behind) const;
+  void surveyLayers(Survey& survey, const Placement& at, Look& look) const;
 
   mutable std::shared_ptr<const rig::Posture> posed;
   mutable std::vector<std::uint64_t> likeness;
   mutable size_t likenessHash = 0;
   mutable Moment posedAt;
   mutable std::vector<std::shared_ptr<Look>> looks;
+  /// The frame of the raster cache in which the pose was last painted straight onto a screen.
+  mutable std::atomic<long> paintedFrame = -1;
 };
 
 }  // namespace runtime

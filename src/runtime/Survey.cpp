@@ -13,8 +13,7 @@ namespace {
 /// Pictures are put on whole pixels and may be resampled, and edges are smoothed: an object can touch a few pixels
 /// beyond its bounds.
 constexpr double REACH = 6;
-/// The side of a tile of the changed region, in pixels.
-constexpr int TILE = 16;
+constexpr int TILE = Survey::TILE;
 /// Beyond this share of the screen, a whole drawing costs no more than one through a clip.
 constexpr double MOSTLY = 0.7;
 
@@ -61,16 +60,24 @@ std::vector<Rect> tiled(const std::vector<Rect>& rects, const Rect& visible) {
 }  // namespace
 
 void Survey::add(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled, const Rect& cover) {
+  put(object, state, bounds.grown(REACH).roundedOut(), unsettled, cover);
+}
+
+void Survey::addInPlace(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled) {
+  put(object, state, bounds.roundedOut(), unsettled, {});
+}
+
+void Survey::put(std::uint64_t object, std::uint64_t state, const Rect& touched, bool unsettled, const Rect& cover) {
   if (folding) {
     folding->digest << object << state << clipState;
     folding->anyUnsettled |= unsettled;
     return;
   }
-  const Rect touched = bounds.grown(REACH).roundedOut().intersected(clipping);
-  if (touched.empty()) return;
+  const Rect clipped = touched.intersected(clipping);
+  if (clipped.empty()) return;
   const Rect hiding = clipState == 0 ? cover.intersected(clipping) : Rect{};
   if (!hiding.empty()) covering.push_back(list.size());
-  list.push_back({object, (Digest() << state << clipState).value(), touched, unsettled, hiding});
+  list.push_back({object, (Digest() << state << clipState).value(), clipped, unsettled, hiding});
 }
 
 bool Survey::hidden(long index, const Rect& area) const { return lastHiding(area) > index; }

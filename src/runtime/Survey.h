@@ -47,11 +47,16 @@ class Survey {
     Rect cover;
   };
 
+  /// The side of a tile of the changed region, in pixels, from the screen's corner.
+  static constexpr int TILE = 16;
+
   /// `visible` in whole pixels.
   explicit Survey(const Rect& visible) : visible(visible), clipping(visible) {}
 
   /// `cover` counts only where the object is drawn straight on the screen, not faded or masked with others.
   void add(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled, const Rect& cover = {});
+  /// As add(), for pixels laid on in place, whole pixel for whole pixel, which touch nothing beyond `bounds`.
+  void addInPlace(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled);
   const std::vector<Entry>& entries() const { return list; }
   const Rect& visibleArea() const { return visible; }
   /// Tells surveys apart.
@@ -92,6 +97,8 @@ class Survey {
   };
 
  private:
+  void put(std::uint64_t object, std::uint64_t state, const Rect& touched, bool unsettled, const Rect& cover);
+
   static inline std::uint64_t made = 0;
   std::uint64_t number = ++made;
   std::vector<Entry> list;

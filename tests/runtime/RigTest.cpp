@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "drive/FrameStats.h"
 #include "platform/Paths.h"
 #include "runtime/RasterCache.h"
 #include "runtime/Runtime.h"
@@ -301,6 +302,43 @@ TEST_F(PoseTest, WhatAPersonHoldsIsDrawnAnewAtItsDepth) {
       EXPECT_LE(differenceFromPaintedAnew(drawn), 1) << "frame " << frame;
     }
     runtime->tick();
+  }
+}
+
+TEST_F(PoseTest, ABlinkOrASmallMoveRedrawsLittleOfAPerson) {
+  stage({"figure: classmate, speed: 0"});
+  const Point hand = where(OnHandR, 1);
+  const std::string raised = "[" + std::to_string(hand.x + 6) + ", " + std::to_string(hand.y - 4) + "]";
+  const std::vector<std::string> changes{
+      "keys: {3: {eyes: shut}}",
+      "keys: {3: {handR: " + raised + "}}",
+      // What it holds is drawn between layers of its pixels.
+      "holds: [{on: handR, use: thing, keys: {3: {x: 8}}}, {on: chest, use: thing, behind: true}]",
+  };
+  for (const std::string& change : changes) {
+    // Round and round, as a blink's or a breath's poses come: the change on the third frame of four.
+    runtime.reset();
+    std::ofstream(folder / "stage/T/t.yaml")
+        << "clip0: {frames: 4, layers: [{figure: classmate, speed: 0, " << change << "}]}\n";
+    runtime.emplace(folder);
+    place(1);
+    const Rect bounds = runtime->root().childAt(0).stageBounds();
+    const Pixels drawn(WIDTH, HEIGHT), whole(WIDTH, HEIGHT);
+    Canvas onScreen(drawn), apart(whole);
+    for (int frame = 1; frame <= 10; ++frame) {
+      runtime->draw(onScreen);
+      double changed = 0;
+      for (const Rect& rect : runtime->changed()) changed += rect.width * rect.height;
+      // Once both poses are kept, going from one to the other redraws a little of the person, and staying nothing.
+      if (frame >= 7) {
+        EXPECT_EQ(changed > 0, frame % 2 == 1) << change << " on frame " << frame;
+        EXPECT_LT(changed, bounds.width * bounds.height / 4) << change << " on frame " << frame;
+      }
+      runtime->drawWhole(apart);
+      EXPECT_EQ(drive::compare(drawn, whole, drive::FrameStats::TOLERANCE).pixels, 0)
+          << change << " on frame " << frame;
+      runtime->tick();
+    }
   }
 }
 
