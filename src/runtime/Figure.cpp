@@ -51,6 +51,8 @@ struct Figure::Look {
   /// The anchors that something is drawn on, in the order they are drawn, between layers.
   std::vector<std::pair<int, bool>> between;
   std::vector<std::weak_ptr<Raster>> layers;
+  /// Layers kept by no one, for a look drawn once.
+  std::vector<std::shared_ptr<Raster>> ownLayers;
 
   bool matches(const Figure& figure, const Matrix& where, std::uint32_t holding) const {
     return hash == figure.likenessHash && held == holding && placed.a == where.a && placed.b == where.b &&
@@ -58,6 +60,7 @@ struct Figure::Look {
            likeness == figure.likeness;
   }
   std::vector<std::shared_ptr<Raster>> pixels() const {
+    if (!ownLayers.empty()) return ownLayers;
     std::vector<std::shared_ptr<Raster>> kept;
     for (const auto& layer : layers) {
       if (auto raster = layer.lock()) kept.push_back(std::move(raster));
@@ -66,6 +69,7 @@ struct Figure::Look {
     return kept;
   }
   void makeLayers();
+  std::vector<std::shared_ptr<Raster>> newLayers();
   void paintTile(size_t layer, Raster::Tile& tile) const;
 };
 
@@ -114,10 +118,15 @@ void Figure::drawContent(Canvas& canvas, double) const {
   canvas.setMatrix(device);
   const Point whole{std::floor(device.tx), std::floor(device.ty)};
   // A one-off drawing keeps nothing, and is painted as finely as it can be.
-  const auto look = canvas.oneOff ? nullptr : keptLook(Matrix::placing(whole * -1) * device);
+  const Matrix placed = Matrix::placing(whole * -1) * device;
+  const auto forms = canvas.oneOff ? Runtime::Forms::Chosen : Runtime::current().forms();
+  const bool again = forms != Runtime::Forms::Chosen;
+  const auto look = canvas.oneOff ? nullptr
+                    : again       ? lookAsDrawn(placed, forms == Runtime::Forms::AsDrawn)
+                                  : keptLook(placed);
   if (!look) {
     // Its pixels, once kept, may differ a little from this.
-    if (!canvas.oneOff) Image::countStandIn();
+    if (!canvas.oneOff && !again) Image::countStandIn();
     return paint(canvas);
   }
   canvas.setMatrix(Matrix::placing(whole));
@@ -128,6 +137,8 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
   const std::lock_guard lock(Workers::lazyState());
   posture();
   const long frame = cache().frame();
+  drawnOn = frame;
+  drawnLook = nullptr;
   const std::uint32_t held = heldNow();
   const auto found = std::ranges::find_if(looks, [&](const auto& look) { return look->matches(*this, placed, held); });
   if (found == looks.end()) {
@@ -149,10 +160,32 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
     pixels = look->pixels();
   }
   for (const auto& layer : pixels) layer->lastUsed = frame;
-  return pixels.empty() ? nullptr : look;
+  if (!pixels.empty()) drawnLook = look;
+  return drawnLook;
+}
+
+std::shared_ptr<Figure::Look> Figure::lookAsDrawn(const Matrix& placed, bool drawnNow) const {
+  const std::lock_guard lock(Workers::lazyState());
+  posture();
+  // The cache holds what was drawn until the next drawing.
+  if (drawnNow && drawnOn == cache().frame() && (!drawnLook || !drawnLook->pixels().empty())) return drawnLook;
+  const std::uint32_t held = heldNow();
+  const auto found = std::ranges::find_if(
+      looks, [&](const auto& look) { return look->matches(*this, placed, held) && !look->pixels().empty(); });
+  if (found != looks.end()) return *found;
+  auto look = std::make_shared<Look>(Look{posed, likeness, likenessHash, placed, held, 0, 0});
+  look->ownLayers = look->newLayers();
+  return look;
 }
 
 void Figure::Look::makeLayers() {
+  const auto made = newLayers();
+  layers.clear();
+  if (!cache().keepPose(made)) return;
+  for (const auto& raster : made) layers.emplace_back(raster);
+}
+
+std::vector<std::shared_ptr<Raster>> Figure::Look::newLayers() {
   if (held != 0 && between.empty()) {
     Canvas nowhere{Pixels(1, 1)};
     nowhere.clip({});
@@ -170,9 +203,7 @@ void Figure::Look::makeLayers() {
     // In one piece: smoothed edges come out a little otherwise where they are cut, and a copy should not show where.
     raster.tiles.emplace_back().area = covered;
   }
-  layers.clear();
-  if (!cache().keepPose(made)) return;
-  for (const auto& raster : made) layers.emplace_back(raster);
+  return made;
 }
 
 void Figure::Look::paintTile(size_t layer, Raster::Tile& tile) const {

@@ -338,6 +338,34 @@ void Runtime::drawWhole(Canvas& canvas) {
   drawRegion(canvas, shown, {shown}, nullptr);
 }
 
+void Runtime::drawAgain(Canvas& canvas) {
+  const Rect shown = shownOn(canvas);
+  const auto drawWith = [&](Canvas& on, Forms forms) {
+    taking = forms;
+    try {
+      drawRegion(on, shown, {shown});
+    } catch (...) {
+      taking = Forms::Chosen;
+      throw;
+    }
+    taking = Forms::Chosen;
+  };
+  if (damage.empty() || damage == std::vector{shown})
+    return drawWith(canvas, damage.empty() ? Forms::Lasting : Forms::AsDrawn);
+  // The lasting forms everywhere, and over them, where the last drawing changed the screen, the forms it took.
+  drawWith(canvas, Forms::Lasting);
+  const Pixels drawn(canvas.target().width(), canvas.target().height());
+  Canvas asDrawn(drawn);
+  asDrawn.setMatrix(canvas.matrix());
+  drawWith(asDrawn, Forms::AsDrawn);
+  const Canvas::Saved saved(canvas);
+  canvas.setMatrix({});
+  canvas.clipToUnion(damage);
+  cairo_set_operator(canvas.cairo(), CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(canvas.cairo(), drawn.surface().get(), 0, 0);
+  cairo_paint(canvas.cairo());
+}
+
 void Runtime::paintAhead(DisplayObject& object) { ahead.emplace_back(object); }
 
 namespace {
