@@ -28,6 +28,11 @@ constexpr size_t MOST_LOOKS = 256;
 
 RasterCache& cache() { return Runtime::current().rasterCache(); }
 
+/// The pixels that a pose kept through `placed` covers.
+Rect keptArea(const rig::Posture& posture, const Matrix& placed) {
+  return placed.map(posture.bounds().grown(OVERREACH)).grown(OVERREACH_PIXELS).roundedOut();
+}
+
 std::uint32_t heldBit(int anchor, bool behind) { return 1U << (2 * anchor + (behind ? 1 : 0)); }
 
 size_t hashOf(const std::vector<std::uint64_t>& values) {
@@ -127,6 +132,13 @@ void Figure::drawContent(Canvas& canvas, double) const {
   if (!look) {
     // Its pixels, once kept, may differ a little from this.
     if (!canvas.oneOff && !again) Image::countStandIn();
+    if (!canvas.oneOff) {
+      // It reaches no further than its kept pixels and what it holds: beyond, a screen drawn only where things
+      // change would keep the strokes after it moved on.
+      canvas.setMatrix({});
+      canvas.clip(contentBounds(device).united(Matrix::placing(whole).map(keptArea(posture(), placed))).roundedOut());
+      canvas.setMatrix(device);
+    }
     return paint(canvas);
   }
   canvas.setMatrix(Matrix::placing(whole));
@@ -193,7 +205,7 @@ std::vector<std::shared_ptr<Raster>> Figure::Look::newLayers() {
       if (held & heldBit(anchor, behind)) between.emplace_back(anchor, behind);
     });
   }
-  const Rect covered = placed.map(posture->bounds().grown(OVERREACH)).grown(OVERREACH_PIXELS).roundedOut();
+  const Rect covered = keptArea(*posture, placed);
   std::vector<std::shared_ptr<Raster>> made;
   for (size_t layer = 0; layer <= between.size(); ++layer) {
     auto& raster = *made.emplace_back(std::make_shared<Raster>());

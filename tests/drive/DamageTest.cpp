@@ -54,3 +54,14 @@ TEST_F(DamageTest, APictureChangedBehindTheSurveysBackIsCaught) {
     EXPECT_GT(stats.framesChecked(), 50);
   }
 }
+
+TEST_F(DamageTest, APersonPaintedBeforeItsPoseIsKeptLeavesNoTrailOnALargeScreen) {
+  // At this size a pose painted on first sight reached beyond its bounds, and moving on it left slivers behind.
+  machine.setOs(platform::Os::Android);
+  machine.setScreen({1080, 1890});
+  const Route& route = Tourist::clearRoute("FASHION");
+  machine.setSeed(route.seed);
+  startInStage("FASHION", [&] { watch(); });
+  run(route.steps);
+  expectSameAsWhole(route.name);
+}
