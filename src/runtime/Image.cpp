@@ -157,7 +157,7 @@ void Image::paintTile(Raster& raster, Raster::Tile& tile) const {
 }
 
 Rect Image::opaqueOn(const Matrix& transform, const Rect& visible) const {
-  const Raster* raster = heldRaster({transform.a, transform.b, transform.c, transform.d});
+  const auto raster = heldRaster({transform.a, transform.b, transform.c, transform.d});
   if (!raster) return {};
   // As `draw` puts it.
   const Point snap{std::floor(transform.tx + 0.501), std::floor(transform.ty + 0.501)};

@@ -343,7 +343,7 @@ void Runtime::drawAgain(Canvas& canvas) {
   const auto drawWith = [&](Canvas& on, Forms forms) {
     taking = forms;
     try {
-      drawRegion(on, shown, {shown});
+      drawRegion(on, shown, {shown}, nullptr);
     } catch (...) {
       taking = Forms::Chosen;
       throw;
