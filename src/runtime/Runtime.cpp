@@ -360,7 +360,8 @@ void Runtime::drawAgain(Canvas& canvas) {
   drawWith(asDrawn, Forms::AsDrawn);
   const Canvas::Saved saved(canvas);
   canvas.setMatrix({});
-  canvas.clipToUnion(damage);
+  // The parts drawn, which take in what lies between changes that are near.
+  canvas.clipToUnion(piecesOf(damage));
   cairo_set_operator(canvas.cairo(), CAIRO_OPERATOR_SOURCE);
   cairo_set_source_surface(canvas.cairo(), drawn.surface().get(), 0, 0);
   cairo_paint(canvas.cairo());
