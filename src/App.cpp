@@ -60,6 +60,11 @@ void App::drawWhole(const runtime::Pixels& target) {
   world.drawWhole(canvas);
 }
 
+void App::drawAgain(const runtime::Pixels& target) {
+  auto canvas = fitted(target, world.visibleArea());
+  world.drawAgain(canvas);
+}
+
 void App::deactivate() {
   if (!foreground) return;
   foreground = false;

@@ -33,6 +33,8 @@ class App {
   void draw(const runtime::Pixels& target);
   /// Draws all of it, as on new pixels, for a picture beside the screen.
   void drawWhole(const runtime::Pixels& target);
+  /// Draws all of it as the last `draw` would have on new pixels (runtime::Runtime::drawAgain).
+  void drawAgain(const runtime::Pixels& target);
 
   /// Going to the background and coming back. A repeated call does nothing.
   void deactivate();

@@ -37,6 +37,11 @@ size_t hashOf(const std::vector<std::uint64_t>& values) {
   return hash;
 }
 
+/// The pixels that a pose kept through `placed` covers.
+Rect keptArea(const rig::Posture& posture, const Matrix& placed) {
+  return placed.map(posture.bounds().grown(OVERREACH)).grown(OVERREACH_PIXELS).roundedOut();
+}
+
 }  // namespace
 
 /// A posture as drawn at one size, angle and place within a pixel, with what it holds: once it has been seen on an
@@ -60,6 +65,8 @@ struct Figure::Look {
   };
   std::vector<std::vector<Cell>> cells;
   Point cellsAt{-1, -1};
+  /// Layers kept by no one, for a look drawn once.
+  std::vector<std::shared_ptr<Raster>> ownLayers;
 
   bool matches(const Figure& figure, const Matrix& where, std::uint32_t holding) const {
     return hash == figure.likenessHash && held == holding && placed.a == where.a && placed.b == where.b &&
@@ -67,6 +74,7 @@ struct Figure::Look {
            likeness == figure.likeness;
   }
   std::vector<std::shared_ptr<Raster>> pixels() const {
+    if (!ownLayers.empty()) return ownLayers;
     std::vector<std::shared_ptr<Raster>> kept;
     for (const auto& layer : layers) {
       if (auto raster = layer.lock()) kept.push_back(std::move(raster));
@@ -75,6 +83,7 @@ struct Figure::Look {
     return kept;
   }
   void makeLayers();
+  std::vector<std::shared_ptr<Raster>> newLayers();
   void paintTile(size_t layer, Raster::Tile& tile) const;
   /// Paints the layers, if they are not yet, and cuts them into the tiles of a screen on which the figure's whole
   /// pixels lie at `whole`.
@@ -131,12 +140,24 @@ void Figure::drawContent(Canvas& canvas, double) const {
   const Placement at = placementOf(canvas.matrix());
   canvas.setMatrix(at.device);
   // A one-off drawing keeps nothing, and is painted as finely as it can be.
-  const auto look = canvas.oneOff ? nullptr : keptLook(at.placed);
+  const auto forms = canvas.oneOff ? Runtime::Forms::Chosen : Runtime::current().forms();
+  const bool again = forms != Runtime::Forms::Chosen;
+  const auto look = canvas.oneOff ? nullptr
+                    : again       ? lookAsDrawn(at.placed, forms == Runtime::Forms::AsDrawn)
+                                  : keptLook(at.placed);
   if (!look) {
-    // Its pixels, once kept, may differ a little from this.
-    if (!canvas.oneOff) {
+    if (!canvas.oneOff && !again) {
+      // Its pixels, once kept, may differ a little from this.
       Image::countStandIn();
       paintedFrame = cache().frame();
+    }
+    if (!canvas.oneOff) {
+      // It reaches no further than its kept pixels and what it holds: beyond, a screen drawn only where things
+      // change would keep the strokes after it moved on.
+      canvas.setMatrix({});
+      canvas.clip(
+          contentBounds(at.device).united(Matrix::placing(at.whole).map(keptArea(posture(), at.placed))).roundedOut());
+      canvas.setMatrix(at.device);
     }
     return paint(canvas);
   }
@@ -149,6 +170,21 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
   posture();
   const long frame = cache().frame();
   const std::uint32_t held = heldNow();
+  // Each part of the screen that the figure reaches into draws the same.
+  if (drawnOn == frame && drawnLook && drawnLook->matches(*this, placed, held) && !drawnLook->pixels().empty()) {
+    return drawnLook;
+  }
+  drawnOn = frame;
+  drawnLook = nullptr;
+  // A pose that is not kept is painted once for the frame, as it would be kept: painted straight onto each part of
+  // the screen, its smoothed edges would come out a little otherwise where a part ends, and it would be painted once
+  // for each part.
+  const auto once = [&] {
+    auto look = std::make_shared<Look>(Look{posed, likeness, likenessHash, placed, held, frame, frame});
+    look->ownLayers = look->newLayers();
+    drawnLook = look;
+    return look;
+  };
   const auto found = std::ranges::find_if(looks, [&](const auto& look) { return look->matches(*this, placed, held); });
   if (found == looks.end()) {
     std::erase_if(looks,
@@ -157,7 +193,7 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
       looks.erase(std::ranges::min_element(looks, {}, [](const auto& look) { return look->lastSeen; }));
     }
     looks.push_back(std::make_shared<Look>(Look{posed, likeness, likenessHash, placed, held, frame, frame}));
-    return nullptr;
+    return once();
   }
   const std::shared_ptr<Look> look = *found;
   look->lastSeen = frame;
@@ -169,10 +205,34 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
     pixels = look->pixels();
   }
   for (const auto& layer : pixels) layer->lastUsed = frame;
-  return pixels.empty() ? nullptr : look;
+  if (pixels.empty()) return once();
+  drawnLook = look;
+  return look;
+}
+
+std::shared_ptr<Figure::Look> Figure::lookAsDrawn(const Matrix& placed, bool drawnNow) const {
+  const std::lock_guard lock(Workers::lazyState());
+  posture();
+  // The cache holds what was drawn until the next drawing.
+  if (drawnNow && drawnOn == cache().frame() && (!drawnLook || !drawnLook->pixels().empty())) return drawnLook;
+  const std::uint32_t held = heldNow();
+  const auto found = std::ranges::find_if(
+      looks, [&](const auto& look) { return look->matches(*this, placed, held) && !look->pixels().empty(); });
+  if (found != looks.end()) return *found;
+  auto look = std::make_shared<Look>(Look{posed, likeness, likenessHash, placed, held, 0, 0});
+  look->ownLayers = look->newLayers();
+  return look;
 }
 
 void Figure::Look::makeLayers() {
+  const auto made = newLayers();
+  layers.clear();
+  cells.clear();
+  if (!cache().keepPose(made)) return;
+  for (const auto& raster : made) layers.emplace_back(raster);
+}
+
+std::vector<std::shared_ptr<Raster>> Figure::Look::newLayers() {
   if (held != 0 && between.empty()) {
     Canvas nowhere{Pixels(1, 1)};
     nowhere.clip({});
@@ -180,7 +240,7 @@ void Figure::Look::makeLayers() {
       if (held & heldBit(anchor, behind)) between.emplace_back(anchor, behind);
     });
   }
-  const Rect covered = placed.map(posture->bounds().grown(OVERREACH)).grown(OVERREACH_PIXELS).roundedOut();
+  const Rect covered = keptArea(*posture, placed);
   std::vector<std::shared_ptr<Raster>> made;
   for (size_t layer = 0; layer <= between.size(); ++layer) {
     auto& raster = *made.emplace_back(std::make_shared<Raster>());
@@ -190,10 +250,7 @@ void Figure::Look::makeLayers() {
     // In one piece: smoothed edges come out a little otherwise where they are cut, and a copy should not show where.
     raster.tiles.emplace_back().area = covered;
   }
-  layers.clear();
-  cells.clear();
-  if (!cache().keepPose(made)) return;
-  for (const auto& raster : made) layers.emplace_back(raster);
+  return made;
 }
 
 void Figure::Look::paintTile(size_t layer, Raster::Tile& tile) const {

@@ -44,6 +44,9 @@ class Figure : public Clip {
   std::uint32_t heldNow() const;
   /// The remembered look of the posture on pixels through `placed`, if it is kept as pixels for this drawing.
   std::shared_ptr<Look> keptLook(const Matrix& placed) const;
+  /// With `drawnNow`, the look that the screen's last drawing drew; otherwise, or where it did not draw the figure, the
+  /// look kept, or that would be kept, for `placed`. Null where it painted.
+  std::shared_ptr<Look> lookAsDrawn(const Matrix& placed, bool drawnNow) const;
   void paint(Canvas& canvas) const;
   void drawHeld(Canvas& canvas, int anchor, bool behind) const;
   void drawLayers(Canvas& canvas, Look& look) const;
@@ -57,6 +60,9 @@ class Figure : public Clip {
   mutable std::vector<std::shared_ptr<Look>> looks;
   /// The frame of the raster cache in which the pose was last painted straight onto a screen.
   mutable std::atomic<long> paintedFrame = -1;
+  /// The frame of the screen's last drawing of the figure, and the look it drew, if any.
+  mutable long drawnOn = -1;
+  mutable std::shared_ptr<Look> drawnLook;
 };
 
 }  // namespace runtime

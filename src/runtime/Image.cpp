@@ -92,7 +92,12 @@ void Image::draw(Canvas& canvas, double alpha) const {
   if (!canvas.visibleArea().overlaps(area)) return;
   const Canvas::Saved saved(canvas);
   const Matrix full = canvas.matrix(), linear{full.a, full.b, full.c, full.d};
-  Raster* raster = !canvas.oneOff ? rasterFor(linear) : canvas.usesHeldPixels ? heldRaster(linear) : nullptr;
+  const auto forms = canvas.oneOff ? Runtime::Forms::Chosen : Runtime::current().forms();
+  const bool again = forms != Runtime::Forms::Chosen;
+  const std::shared_ptr<Raster> raster = again            ? rasterAsDrawn(linear, forms == Runtime::Forms::AsDrawn)
+                                         : !canvas.oneOff ? rasterFor(linear)
+                                         : canvas.usesHeldPixels ? heldRaster(linear)
+                                                                 : nullptr;
   if (canvas.oneOff && !raster) return paint(canvas, alpha);
 
   // On whole pixels a remembered picture is a plain copy. The nudge makes every column of a frame round alike.
@@ -100,14 +105,14 @@ void Image::draw(Canvas& canvas, double alpha) const {
   canvas.setMatrix(!raster                         ? snap * linear
                    : alike(raster->linear, linear) ? snap
                                                    : snap * linear * raster->linear.inverted());
-  if (!canvas.oneOff && (!raster || !alike(raster->linear, linear))) countStandIn();
+  if (!canvas.oneOff && !again && (!raster || !alike(raster->linear, linear))) countStandIn();
   raster ? drawRaster(canvas, *raster, alpha) : paint(canvas, alpha);
 }
 
 bool Image::keep(const Matrix& transform) const {
-  Raster* raster = heldRaster({transform.a, transform.b, transform.c, transform.d});
+  const auto raster = heldRaster({transform.a, transform.b, transform.c, transform.d});
   if (raster) raster->lastUsed = cache().frame();
-  return raster;
+  return raster != nullptr;
 }
 
 unsigned Image::standIns() { return drawnStandIn; }
@@ -152,7 +157,7 @@ void Image::paintTile(Raster& raster, Raster::Tile& tile) const {
 }
 
 Rect Image::opaqueOn(const Matrix& transform, const Rect& visible) const {
-  const Raster* raster = heldRaster({transform.a, transform.b, transform.c, transform.d});
+  const auto raster = heldRaster({transform.a, transform.b, transform.c, transform.d});
   if (!raster) return {};
   // As `draw` puts it.
   const Point snap{std::floor(transform.tx + 0.501), std::floor(transform.ty + 0.501)};
@@ -199,9 +204,10 @@ Rect Image::opaqueOn(const Matrix& transform, const Rect& visible) const {
 
 void Image::prepare(const Matrix& linear, std::vector<std::function<void()>>& unpainted) const {
   const std::lock_guard lock(Workers::lazyState());
-  Raster* raster = heldRaster(linear);
-  if (!raster) raster = addRaster(linear);
-  if (!raster) return;
+  std::shared_ptr<Raster> held = heldRaster(linear);
+  if (!held) held = addRaster(linear);
+  if (!held) return;
+  Raster* raster = held.get();
   raster->lastUsed = cache().frame();
   // Between drawings no one else paints, so a tile that has no pixels yet is still to be painted.
   for (Raster::Tile& tile : raster->tiles) {
@@ -209,30 +215,42 @@ void Image::prepare(const Matrix& linear, std::vector<std::function<void()>>& un
   }
 }
 
-Raster* Image::rasterFor(const Matrix& linear) const {
+std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear) const {
   const std::lock_guard lock(Workers::lazyState());
+  const long frame = cache().frame();
+  // A frame draws a picture at one size and angle in one form, in every column that it reaches into, and its
+  // drawing again for a comparison takes that form too.
+  if (const Choice* made = choiceFor(linear)) {
+    if (!made->painted) made->raster.lock()->lastUsed = frame;
+    return made->painted ? nullptr : made->raster.lock();
+  }
+  std::erase_if(choices, [&](const Choice& choice) { return choice.frame < frame; });
+  const auto chosen = [&](std::shared_ptr<Raster> raster) {
+    choices.push_back({linear, frame, raster, raster == nullptr});
+    return raster;
+  };
   std::erase_if(rasters, [](const auto& raster) { return raster.expired(); });
-  const auto held = [&](auto fits) -> Raster* {
+  const auto held = [&](auto fits) -> std::shared_ptr<Raster> {
     for (const auto& each : rasters) {
-      if (Raster& raster = *each.lock(); fits(raster)) {
-        raster.lastUsed = cache().frame();
-        return &raster;
+      if (auto raster = each.lock(); fits(*raster)) {
+        raster->lastUsed = frame;
+        return raster;
       }
     }
     return nullptr;
   };
-  if (Raster* exact = held([&](const Raster& has) { return alike(has.linear, linear); })) return exact;
+  if (auto exact = held([&](const Raster& has) { return alike(has.linear, linear); })) return chosen(exact);
   // A picture that turns or grows would be painted anew for every frame of it: remembered pixels are resampled.
   // Pixels are stretched from their own as cheaply.
   const bool resampled = costly || (!fromPixels && movedSinceLastFrame(linear));
-  if (seenBefore(linear) && !cache().isBusy()) return addRaster(linear);
-  if (!resampled) return nullptr;
+  if (seenBefore(linear) && !cache().isBusy()) return chosen(addRaster(linear));
+  if (!resampled) return chosen(nullptr);
   const double wanted = magnification(linear);
-  if (Raster* near = held([&](const Raster& has) {
+  if (auto near = held([&](const Raster& has) {
         const double scale = magnification(has.linear);
         return has.whole && scale >= 0.7 * wanted && scale <= 2.2 * wanted;
       })) {
-    return near;
+    return chosen(near);
   }
   // A picture that has outgrown its pixels is likely to grow on.
   for (const double scale : {rasters.empty() ? wanted : 1.5 * wanted, wanted}) {
@@ -240,16 +258,32 @@ Raster* Image::rasterFor(const Matrix& linear) const {
     // Another keeps the angle it is drawn at: while it only grows it is then stretched, many times as fast as turned.
     const Matrix resampling =
         costly ? Matrix::placing({}, scale, scale) : linear * Matrix::placing({}, scale / wanted, scale / wanted);
-    if (costly || cache().admits(resampling.map(area).roundedOut())) return addRaster(resampling, true);
+    if (costly || cache().admits(resampling.map(area).roundedOut())) return chosen(addRaster(resampling, true));
   }
-  return nullptr;
+  return chosen(nullptr);
 }
 
-Raster* Image::heldRaster(const Matrix& linear) const {
+const Image::Choice* Image::choiceFor(const Matrix& linear) const {
+  const long frame = cache().frame();
+  // The cache holds what was drawn until the next drawing.
+  const auto found = std::ranges::find_if(choices, [&](const Choice& choice) {
+    return choice.frame == frame && alike(choice.linear, linear) && (choice.painted || !choice.raster.expired());
+  });
+  return found == choices.end() ? nullptr : &*found;
+}
+
+std::shared_ptr<Raster> Image::rasterAsDrawn(const Matrix& linear, bool drawnNow) const {
+  const std::lock_guard lock(Workers::lazyState());
+  if (const Choice* made = drawnNow ? choiceFor(linear) : nullptr) return made->painted ? nullptr : made->raster.lock();
+  if (auto held = heldRaster(linear)) return held;
+  return newRaster(linear, false);
+}
+
+std::shared_ptr<Raster> Image::heldRaster(const Matrix& linear) const {
   const std::lock_guard lock(Workers::lazyState());
   for (const auto& each : rasters) {
-    const auto raster = each.lock();
-    if (raster && alike(raster->linear, linear)) return raster.get();
+    auto raster = each.lock();
+    if (raster && alike(raster->linear, linear)) return raster;
   }
   return nullptr;
 }
@@ -272,7 +306,16 @@ bool Image::seenBefore(const Matrix& linear) const {
   return false;
 }
 
-Raster* Image::addRaster(const Matrix& linear, bool whole) const {
+std::shared_ptr<Raster> Image::addRaster(const Matrix& linear, bool whole) const {
+  auto raster = newRaster(linear, whole);
+  if (!raster) return nullptr;
+  if (rasters.size() == MOST_RASTERS) rasters.erase(rasters.begin());
+  rasters.push_back(raster);
+  cache().add(raster);
+  return raster;
+}
+
+std::shared_ptr<Raster> Image::newRaster(const Matrix& linear, bool whole) const {
   const Rect covered = linear.map(area).roundedOut();
   if (covered.empty() || covered.width * covered.height > LARGEST_RASTER) return nullptr;
   auto raster = std::make_shared<Raster>();
@@ -288,10 +331,7 @@ Raster* Image::addRaster(const Matrix& linear, bool whole) const {
       raster->tiles.emplace_back().area = covered.intersected({x, y, width, height});
     }
   }
-  if (rasters.size() == MOST_RASTERS) rasters.erase(rasters.begin());
-  rasters.push_back(raster);
-  cache().add(raster);
-  return raster.get();
+  return raster;
 }
 
 bool Image::covers(Point point) const {

@@ -52,12 +52,26 @@ class Image {
     Matrix linear;
     long frame;
   };
+  /// What a drawing on the screen drew at a size and angle: remembered pixels, or none where it painted.
+  struct Choice {
+    Matrix linear;
+    long frame;
+    std::weak_ptr<Raster> raster;
+    bool painted;
+  };
 
-  Raster* rasterFor(const Matrix& linear) const;
+  std::shared_ptr<Raster> rasterFor(const Matrix& linear) const;
+  /// The form that a drawing on the screen took in this frame at the size and angle, if any.
+  const Choice* choiceFor(const Matrix& linear) const;
+  /// With `drawnNow`, what the screen's last drawing drew at the size and angle; otherwise, or where it drew none
+  /// there, the pixels that it remembers or would remember for them. Null where it painted.
+  std::shared_ptr<Raster> rasterAsDrawn(const Matrix& linear, bool drawnNow) const;
   /// The pixels remembered for the size and angle, if any, making none.
-  Raster* heldRaster(const Matrix& linear) const;
+  std::shared_ptr<Raster> heldRaster(const Matrix& linear) const;
   /// A `whole` raster may be resampled; one in tiles would show their seams.
-  Raster* addRaster(const Matrix& linear, bool whole = false) const;
+  std::shared_ptr<Raster> addRaster(const Matrix& linear, bool whole = false) const;
+  /// As `addRaster`, but kept by no one.
+  std::shared_ptr<Raster> newRaster(const Matrix& linear, bool whole) const;
   void drawRaster(Canvas& canvas, Raster& raster, double alpha) const;
   void paintTile(Raster& raster, Raster::Tile& tile) const;
   bool seenBefore(const Matrix& linear) const;
@@ -71,6 +85,7 @@ class Image {
   bool costly, fromPixels = false;
   mutable std::vector<std::weak_ptr<Raster>> rasters;
   mutable std::vector<Sighting> sightings;
+  mutable std::vector<Choice> choices;
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

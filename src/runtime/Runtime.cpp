@@ -6,7 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "runtime/Bitmap.h"
 #include "runtime/Figure.h"
@@ -27,9 +29,8 @@ constexpr double AREA_PER_WORKER = 250'000;
 /// Drawing a piece walks the whole tree: two pieces are drawn as one where that paints no more than so many more
 /// pixels.
 constexpr double PIECE_COST = 64 * 64;
-/// How many rows above and below a part of the screen are drawn with it, so that its pixels come out as in a whole
-/// drawing.
-constexpr double EDGE_ROWS = 16;
+/// How far around the parts of the screen in a band it is drawn, so that their pixels come out as in a whole drawing.
+constexpr double EDGE_MARGIN = 32;
 
 double areaOf(const Rect& rect) { return rect.width * rect.height; }
 
@@ -74,32 +75,37 @@ std::vector<Rect> bandsOf(const Rect& shown, int width) {
   return bands;
 }
 
-/// A piece to draw, within its band.
+/// What a band has to draw: the parts of the region in it, drawn within the rectangle around them.
 struct Piece {
   Rect area, band;
+  std::vector<Rect> parts;
 };
 
-/// The pieces cut at the bands, shared out among threads: as many as their area is worth.
+/// The region's parts in each band, shared out among threads: as many as their area is worth.
 std::vector<std::vector<Piece>> sharedOut(const std::vector<Rect>& region, const std::vector<Rect>& bands) {
   std::vector<Piece> pieces;
   double total = 0;
-  for (const Rect& rect : region) {
-    for (const Rect& band : bands) {
-      if (const Rect area = rect.intersected(band); !area.empty()) {
-        pieces.push_back({area, band});
-        total += areaOf(area);
+  for (const Rect& band : bands) {
+    Piece piece{{}, band, {}};
+    for (const Rect& rect : region) {
+      if (const Rect part = rect.intersected(band); !part.empty()) {
+        piece.parts.push_back(part);
+        piece.area = piece.area.united(part);
       }
     }
+    if (piece.parts.empty()) continue;
+    total += areaOf(piece.area);
+    pieces.push_back(std::move(piece));
   }
   const auto workers =
       static_cast<size_t>(std::clamp(static_cast<int>(std::ceil(total / AREA_PER_WORKER)), 1, Workers::count()));
   std::ranges::sort(pieces, std::greater{}, [](const Piece& piece) { return areaOf(piece.area); });
   std::vector<std::vector<Piece>> shares(workers);
   std::vector<double> load(workers);
-  for (const Piece& piece : pieces) {
+  for (Piece& piece : pieces) {
     const auto least = std::ranges::min_element(load) - load.begin();
-    shares[least].push_back(piece);
     load[least] += areaOf(piece.area);
+    shares[least].push_back(std::move(piece));
   }
   std::erase_if(shares, [](const auto& share) { return share.empty(); });
   return shares;
@@ -281,11 +287,16 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
   const Matrix matrix = canvas.matrix();
   const Pixels& target = canvas.target();
   const auto shares = sharedOut(piecesOf(region), bandsOf(shown, target.width()));
-  const auto paint = [&](Canvas& on, const Rect& area, const Rect& piece) {
-    // What lies wholly below something opaque is not drawn there.
-    const Hiding hiding{survey ? survey->serial() : 0, survey ? survey->lastHiding(piece) : -1};
+  const auto paint = [&](Canvas& on, const Piece& piece) {
+    // What lies wholly below something opaque, in each of the parts, is not drawn.
+    long hiddenBelow = -1;
+    if (survey) {
+      hiddenBelow = survey->entries().size();
+      for (const Rect& part : piece.parts) hiddenBelow = std::min(hiddenBelow, survey->lastHiding(part));
+    }
+    const Hiding hiding{survey ? survey->serial() : 0, hiddenBelow};
     Hiding::current = &hiding;
-    on.setMatrix(Matrix::placing({-area.x, -area.y}));
+    on.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
     if (hiding.hiddenBelow < 0) on.fill(shown, {});
     on.transform(matrix);
     top->draw(on);
@@ -293,23 +304,22 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
   };
   workers->run(
       [&](int number) {
-        for (const auto& [area, band] : shares[number]) {
-          // Cairo smooths an edge a little otherwise in the rows next to where its target ends: a part is drawn with
-          // rows to spare within its band, and only it is laid on.
-          const Rect around =
-              Rect{area.x, area.y - EDGE_ROWS, area.width, area.height + 2 * EDGE_ROWS}.intersected(band);
-          if (around == area) {
-            Canvas part(target.part(area));
-            paint(part, area, area);
+        for (const Piece& piece : shares[number]) {
+          Canvas column(target.part(piece.band));
+          column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
+          if (piece.parts.size() == 1 && piece.area == piece.band) {
+            paint(column, piece);
             continue;
           }
-          Canvas scratch(Pixels(static_cast<int>(around.width), static_cast<int>(around.height)));
-          paint(scratch, around, area);
-          Canvas part(target.part(area));
-          cairo_set_operator(part.cairo(), CAIRO_OPERATOR_SOURCE);
-          cairo_set_source_surface(part.cairo(), scratch.target().surface().get(), around.x - area.x,
-                                   around.y - area.y);
-          cairo_paint(part.cairo());
+          // Cairo smooths an edge a little otherwise near the end of a clip, or within a clip of several rectangles:
+          // the parts are drawn in the rectangle around them with a margin, as a group, and only they are laid on.
+          column.clip(piece.area.grown(EDGE_MARGIN).intersected(piece.band));
+          cairo_push_group(column.cairo());
+          paint(column, piece);
+          column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
+          cairo_pop_group_to_source(column.cairo());
+          column.clipToUnion(piece.parts);
+          cairo_paint(column.cairo());
         }
       },
       static_cast<int>(shares.size()));
@@ -336,6 +346,35 @@ void Runtime::draw(Canvas& canvas) {
 void Runtime::drawWhole(Canvas& canvas) {
   const Rect shown = shownOn(canvas);
   drawRegion(canvas, shown, {shown}, nullptr);
+}
+
+void Runtime::drawAgain(Canvas& canvas) {
+  const Rect shown = shownOn(canvas);
+  const auto drawWith = [&](Canvas& on, Forms forms) {
+    taking = forms;
+    try {
+      drawRegion(on, shown, {shown}, nullptr);
+    } catch (...) {
+      taking = Forms::Chosen;
+      throw;
+    }
+    taking = Forms::Chosen;
+  };
+  if (damage.empty() || damage == std::vector{shown})
+    return drawWith(canvas, damage.empty() ? Forms::Lasting : Forms::AsDrawn);
+  // The lasting forms everywhere, and over them, where the last drawing changed the screen, the forms it took.
+  drawWith(canvas, Forms::Lasting);
+  const Pixels drawn(canvas.target().width(), canvas.target().height());
+  Canvas asDrawn(drawn);
+  asDrawn.setMatrix(canvas.matrix());
+  drawWith(asDrawn, Forms::AsDrawn);
+  const Canvas::Saved saved(canvas);
+  canvas.setMatrix({});
+  // The parts drawn, which take in what lies between changes that are near.
+  canvas.clipToUnion(piecesOf(damage));
+  cairo_set_operator(canvas.cairo(), CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(canvas.cairo(), drawn.surface().get(), 0, 0);
+  cairo_paint(canvas.cairo());
 }
 
 void Runtime::paintAhead(DisplayObject& object) { ahead.emplace_back(object); }

@@ -82,6 +82,18 @@ class Runtime {
   /// Draws the whole visible area as `draw` does on new pixels, and leaves what the next `draw` compares with as it
   /// was: for pictures of the screen beside it.
   void drawWhole(Canvas& canvas);
+  /// Draws the whole visible area, through the transform and at the size of the last `draw`, as its screen should now
+  /// be: where that drawing changed the screen, each picture and person in the form it took there, such as stretched
+  /// or painted before its pixels were kept; elsewhere, where the screen holds what earlier drawings left, in its
+  /// lasting form. Nothing is remembered, let go or counted, so later drawings go on as if it had not been.
+  void drawAgain(Canvas& canvas);
+  /// The forms in which the drawing under way takes pictures and people.
+  enum class Forms {
+    Chosen,   ///< Chosen now, and remembered.
+    AsDrawn,  ///< As the last `draw` took them, or where it did not, lasting.
+    Lasting,  ///< As they are kept once they stand still.
+  };
+  Forms forms() const { return taking; }
 
   RasterCache& rasterCache() { return *rasters; }
 
@@ -134,6 +146,7 @@ class Runtime {
   double density = 1;
   long long time = 0;
   int dispatchDepth = 0;
+  Forms taking = Forms::Chosen;
 };
 
 }  // namespace runtime

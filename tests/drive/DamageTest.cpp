@@ -1,6 +1,8 @@
 // The rows are played so in "Damage.<tag>" (support/Damage.h).
 #include "support/Damage.h"
 
+#include "runtime/Bitmap.h"
+#include "support/Routes.h"
 #include "system/SceneClass.h"
 
 TEST_F(DamageTest, TheMenusAreDrawnAsAWhole) {
@@ -13,4 +15,53 @@ TEST_F(DamageTest, TheMenusAreDrawnAsAWhole) {
   run("tap _page1._stickerMC1; wait 20; tap 320,80; wait 20; tap _footerMC._pageMC2; wait 30");
   expectSameAsWhole("menus");
   EXPECT_GT(framesCompared(), 20);
+}
+
+namespace {
+
+/// A picture that leaves which image it shows out of its digest, as a fault of the survey would.
+class Unsurveyed : public runtime::Bitmap {
+ public:
+  using Bitmap::Bitmap;
+
+ protected:
+  std::uint64_t contentState() const override { return 0; }
+};
+
+runtime::ImagePtr disc(unsigned colour) {
+  return std::make_shared<runtime::Image>(runtime::Rect{0, 0, 90, 90}, [=](runtime::Canvas& canvas) {
+    canvas.fill({0, 0, 90, 90}, runtime::Color::rgb(colour), 45);
+  });
+}
+
+}  // namespace
+
+TEST_F(DamageTest, APictureChangedBehindTheSurveysBackIsCaught) {
+  const Route& route = Routes::all()["KOKUBAN1"].front();
+  const auto red = disc(0xcc3333), blue = disc(0x3366cc);
+  for (const bool honest : {true, false}) {
+    machine.setSeed(route.seed);
+    startInStage("KOKUBAN1");
+    const auto marker = honest ? world().root().add<runtime::Bitmap>(red) : world().root().add<Unsurveyed>(red);
+    marker->setPosition(300, 560);
+    platform::Lifetime life;
+    onFrame.connect(life, [&] {
+      if (frameCount() % 24 == 0) marker->setImage(marker->image() == red ? blue : red);
+    });
+    const drive::FrameStats stats(*this, EVERY);
+    run(route.steps);
+    EXPECT_EQ(stats.mismatches().empty(), honest) << (honest ? "a plain picture" : "a picture left out");
+    EXPECT_GT(stats.framesChecked(), 50);
+  }
+}
+
+TEST_F(DamageTest, APersonPaintedBeforeItsPoseIsKeptLeavesNoTrailOnALargeScreen) {
+  // At this size a pose painted on first sight reached beyond its bounds, and moving on it left slivers behind.
+  machine.setOs(platform::Os::Android);
+  machine.setScreen({1080, 1890});
+  const Route& route = Tourist::clearRoute("FASHION");
+  machine.setSeed(route.seed);
+  startInStage("FASHION", [&] { watch(); });
+  run(route.steps);
+  expectSameAsWhole(route.name);
 }

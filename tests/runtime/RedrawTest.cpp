@@ -155,4 +155,26 @@ TEST_F(RedrawTest, NewPixelsOrANewTransformAreDrawnWhole) {
   EXPECT_EQ(changedPixels(), 320.0 * 560);
 }
 
+TEST_F(RedrawTest, StretchedOrTurnedPixelsComeOutAlikeThroughAnyClip) {
+  // So a picture resampled while it moves is drawn alike in a part of the screen and in the whole.
+  const runtime::Pixels picture = disc(Color::rgb(0x33aa55))->render(1.7);
+  for (const double degrees : {0.0, 17.0}) {
+    const auto paintThrough = [&](const Rect& clip) {
+      const runtime::Pixels target(240, 240);
+      runtime::Canvas canvas(target);
+      canvas.clip(clip);
+      canvas.transform(runtime::Matrix::placing({43.3, 27.6}, 1.37, 1.21, degrees));
+      canvas.paint(picture, {0, 0, 100, 100});
+      return target;
+    };
+    const Rect part{97, 61, 53, 88};
+    const runtime::Pixels whole = paintThrough({0, 0, 240, 240}), inPart = paintThrough(part);
+    int differing = 0;
+    for (int y = part.y; y < part.bottom(); ++y) {
+      for (int x = part.x; x < part.right(); ++x) differing += whole.argb(x, y) != inPart.argb(x, y);
+    }
+    EXPECT_EQ(differing, 0) << degrees << " degrees";
+  }
+}
+
 }  // namespace

@@ -56,6 +56,8 @@ void DamageTest::add(const std::string& tag, std::source_location place) {
 void DamageTest::expectSameAsWhole(const std::string& what) {
   ASSERT_TRUE(stats);
   compared += stats->framesChecked();
+  // Moving pictures and people who breathe or walk are compared too: no frame that is due is passed over.
+  EXPECT_GE(stats->framesChecked(), stats->framesDrawn() / EVERY * 9 / 10) << what;
   for (const auto& [frame, difference] : stats->mismatches()) {
     ADD_FAILURE() << what << ": frame " << frame << " differs from a whole drawing in " << difference.pixels
                   << " pixels, by up to " << difference.most << ", within " << difference.where.x << ','

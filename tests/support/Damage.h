@@ -11,10 +11,8 @@
 /// drawing of the same moment.
 class DamageTest : public Tourist {
  public:
-  /// Frames between comparisons. Frames in which a picture or a person was drawn in a stand-in form (stretched while
-  /// it moves, or painted before its pixels are kept) are not compared, so a play of people who walk throughout has
-  /// few.
-  static constexpr int EVERY = 2;
+  /// Frames between comparisons, each of which draws the screen whole twice.
+  static constexpr int EVERY = 4;
 
   /// Makes "Damage.<tag>" once for each row: its clear route and its first bad one, or its bonus game to the trophy.
   static void add(const std::string& tag, std::source_location place);

@@ -63,6 +63,7 @@ FrameStats::FrameStats(Session& session, int checkEvery)
   });
   session.onFrame.connect(life, [this, &session] {
     session.app().draw(screen);
+    ++drawn;
     const double took = realMs() - startMs, tookCpu = cpuMsOfProcess() - startCpuMs;
     if (!leftOut || !leftOut()) {
       frameMs.push_back(took);
@@ -74,13 +75,11 @@ FrameStats::FrameStats(Session& session, int checkEvery)
 }
 
 void FrameStats::check(Session& session) {
-  // Drawn before the next frame, it meets the pictures' pixels as the screen did.
-  session.app().drawWhole(whole);
-  // Where either drawing stood in for a picture's lasting pixels, the two may differ in how sharp it is.
-  if (session.world().rasterCache().standIns() > 0) return;
+  // Drawn before the next frame, it meets the pictures' pixels and people's poses as the screen did.
+  session.app().drawAgain(whole);
   ++checked;
   const Difference difference = compare(screen, whole, TOLERANCE);
-  if (difference.pixels > STRAY_PIXELS) differing.push_back({session.frameCount(), difference});
+  if (difference.pixels > 0) differing.push_back({session.frameCount(), difference});
 }
 
 double FrameStats::percentile(std::vector<double> values, int rank) {

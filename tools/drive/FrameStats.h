@@ -19,12 +19,12 @@ Difference compare(const runtime::Pixels& first, const runtime::Pixels& second, 
 /// clock and in the processor time of all threads.
 class FrameStats {
  public:
-  /// A frame drawn from what changed may differ from a whole drawing by two steps in 255, where edges are smoothed,
-  /// and Cairo rounds the odd pixel of an edge otherwise within a clip of another size: so many may differ more.
-  static constexpr int TOLERANCE = 2, STRAY_PIXELS = 200;
+  /// A frame drawn from what changed may differ from a whole drawing by a step or two in 255 in the odd smoothed
+  /// edge: Cairo rounds a few of them otherwise where it draws them into a part of the screen that begins elsewhere.
+  static constexpr int TOLERANCE = 2;
 
-  /// With `checkEvery`, each so many frames also draws the whole screen again and compares, where both drawings drew
-  /// every picture in its lasting form.
+  /// With `checkEvery`, each so many frames also draws the whole screen again as it should now be, and compares
+  /// (runtime::Runtime::drawAgain).
   explicit FrameStats(Session& session, int checkEvery = 0);
   /// Frames after which this is true are drawn but not counted.
   std::function<bool()> leftOut;
@@ -42,6 +42,8 @@ class FrameStats {
     Difference difference;
   };
   int framesChecked() const { return checked; }
+  /// Frames drawn, counted or not.
+  long long framesDrawn() const { return drawn; }
   /// The checked frames that differed from a whole drawing beyond the tolerance.
   const std::vector<Mismatch>& mismatches() const { return differing; }
   /// The screen, and the whole drawing of the last frame checked.
@@ -57,6 +59,7 @@ class FrameStats {
   double redrawnPixels = 0;
   double startMs = 0, startCpuMs = 0;
   int checkEvery, checked = 0;
+  long long drawn = 0;
   std::vector<Mismatch> differing;
   platform::Lifetime life;
 };
