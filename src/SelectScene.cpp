@@ -1,5 +1,6 @@
 #include "SelectScene.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "Main.h"
@@ -15,6 +16,7 @@
 #include "pop/EndingPop.h"
 #include "pop/ReviewPop.h"
 #include "pop/YelmoraPop.h"
+#include "runtime/Runtime.h"
 #include "system/Ad/AdManager.h"
 #include "system/SceneController.h"
 
@@ -49,6 +51,9 @@ void SelectScene::_start() {
   _footerMC.setY(_footerMC.y() + saHeight);
   showSoundState();
   showLastPlayed();
+  paintPagesAhead();
+  // Its art is read here, under the cover, rather than in the frame that its button opens it in.
+  yelmoraPop = std::make_shared<YelmoraPop>();
 
   if (selectedStageHasOwnMusic()) {
     main.soundMaster->playFadeBGM("BGM_MAIN");
@@ -99,6 +104,15 @@ void SelectScene::showLastPlayed() {
   page(pageNo).setPosition(defaultPage);
   page(pageNo).show();
   page(pageNo).animEnd();
+}
+
+// A page that slides in would otherwise paint its pictures while it moves, which is slower than the frames allow:
+// the pages next to the shown one are painted ahead.
+void SelectScene::paintPagesAhead() {
+  runtime::Runtime& world = runtime::Runtime::current();
+  for (int no = 1; no <= PAGE_MAX; ++no) {
+    std::abs(no - pageNo) == 1 ? world.paintAhead(page(no)) : world.stopPaintingAhead(page(no));
+  }
 }
 
 void SelectScene::setFooterLive(bool live) {
@@ -157,6 +171,7 @@ void SelectScene::stepSlide() {
   page(moveFlgOld)._loop();
   if (!slide->step()) return;
   slide.reset();
+  paintPagesAhead();
   stepStat = STEP_CLEAR_CHECK;
   const bool finaleLocked = main.pro->checkStageStat(main._tables->getStageNum()) == Tables::STEP_MIKAIHO;
   _endingBtn.setVisible(pageNo == PAGE_MAX && finaleLocked);

@@ -28,6 +28,7 @@ class SelectScene : public MenuScene {
   void addButtons();
   void createPages();
   void showLastPlayed();
+  void paintPagesAhead();
   void setFooterLive(bool live);
   bool pauseIsOver();
   void enterIdle();

@@ -1,6 +1,7 @@
 #include "StickerScene.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "Main.h"
@@ -12,6 +13,7 @@
 #include "pop/SharePop.h"
 #include "pop/StickerHintPop.h"
 #include "pop/StickerPop.h"
+#include "runtime/Runtime.h"
 #include "runtime/TextField.h"
 #include "system/Ad/AdManager.h"
 #include "system/SceneController.h"
@@ -65,6 +67,16 @@ void StickerScene::createPages(int stickerMax) {
     created.setVisible(no == pageNo);
   }
   PAGE_ARR.back()->listEnd();
+  paintPagesAhead();
+}
+
+// A page that slides in would otherwise paint its pictures while it moves: the pages next to the shown one are painted
+// ahead.
+void StickerScene::paintPagesAhead() {
+  runtime::Runtime& world = runtime::Runtime::current();
+  for (int no = 1; no <= listMax(); ++no) {
+    std::abs(no - pageNo) == 1 ? world.paintAhead(page(no)) : world.stopPaintingAhead(page(no));
+  }
 }
 
 void StickerScene::play_loop() {
@@ -92,6 +104,7 @@ void StickerScene::followViewer() {
 void StickerScene::stepSlide() {
   if (!slide->step()) return;
   slide.reset();
+  paintPagesAhead();
   for (const auto& each : PAGE_ARR) Tutility::toEnabled(*each, true);
   _stickerPop.setChildTapsEnabled(true);
 }

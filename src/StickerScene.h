@@ -24,6 +24,7 @@ class StickerScene : public MenuScene {
   void play_loop() override;
   void showCounts(int stickerMax);
   void createPages(int stickerMax);
+  void paintPagesAhead();
   void followViewer();
   void stepSlide();
   void openSticker(int no);

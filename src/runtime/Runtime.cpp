@@ -377,7 +377,13 @@ void Runtime::drawAgain(Canvas& canvas) {
   cairo_paint(canvas.cairo());
 }
 
-void Runtime::paintAhead(DisplayObject& object) { ahead.emplace_back(object); }
+void Runtime::paintAhead(DisplayObject& object) {
+  if (std::ranges::none_of(ahead, [&](const Ref<>& each) { return each.get() == &object; })) ahead.emplace_back(object);
+}
+
+void Runtime::stopPaintingAhead(const DisplayObject& object) {
+  std::erase_if(ahead, [&](const Ref<>& each) { return each.get() == &object; });
+}
 
 namespace {
 

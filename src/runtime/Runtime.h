@@ -55,6 +55,8 @@ class Runtime {
   /// angle at which they will be drawn when it is shown where it stands. They are kept until then. People and texts
   /// are left to be drawn when seen.
   void paintAhead(DisplayObject& object);
+  /// The subtree is not to be shown soon after all: what was painted ahead for it is let go as others are.
+  void stopPaintingAhead(const DisplayObject& object);
   /// Pixels to a design unit on the screen, as last drawn; 1 before that.
   double screenDensity() const { return density; }
   /// Draws a subtree on `ground`, in its own coordinates, as seen through `view`. The image is `view`'s size. At the

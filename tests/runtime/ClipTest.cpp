@@ -217,6 +217,26 @@ TEST_F(ClipTest, APicturePaintedAheadIsReadyWhenItIsFirstSeenAndKeptTillThen) {
   EXPECT_EQ(paints, before) << "painted ahead, and not let go while it was shown but faded out";
 }
 
+TEST_F(ClipTest, APictureNoLongerWantedAheadIsPaintedOnlyWhenSeen) {
+  Clip& root = show("{layers: []}");
+  std::atomic<int> paints = 0;
+  const auto square = std::make_shared<Image>(Rect{0, 0, 400, 400}, [&](Canvas& canvas) {
+    ++paints;
+    canvas.fill({0, 0, 400, 400}, Color::rgb(0x00ff00));
+  });
+  auto& later = *root.add<Clip>();
+  later.add<Bitmap>(square)->setPosition(100, 300);
+  later.hide();
+  world->paintAhead(later);
+  world->paintAhead(later);
+  world->stopPaintingAhead(later);
+  for (int frame = 0; frame < 20; ++frame) pixel(0, 0);
+  EXPECT_EQ(paints, 0);
+  later.show();
+  EXPECT_EQ(pixel(300, 500), 0xff00ff00);
+  EXPECT_GT(paints, 0);
+}
+
 TEST_F(ClipTest, LongTextWrapsShrinksAndKeepsItsLastGlyph) {
   std::string text;
   for (int i = 0; i < 60; ++i) text += "■";

@@ -2,9 +2,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "Main.h"
 #include "drive/ContactSheet.h"
 #include "drive/Driver.h"
 #include "drive/FrameStats.h"
+#include "lib/Loading.h"
+#include "system/SceneController.h"
 
 namespace {
 
@@ -86,13 +89,14 @@ bool sameWhenWhole(const drive::FrameStats& stats) {
 /// The sheet and the figures are written also when a step fails: that is when they are needed most.
 bool play(drive::Driver& driver, const Options& options) {
   setUp(driver.machine, options);
-  // The frames of the stage's loading and cut-in are drawn as the game draws them, but not counted.
+  // The frames of the stage's loading and cut-in, and any under the loading cover, are drawn as the game draws them,
+  // but not counted: the player does not see them.
   std::optional<drive::FrameStats> stats;
   bool counting = false;
   const auto measure = [&] {
     if (!options.stats && options.checkEvery == 0) return;
     stats.emplace(driver, options.checkEvery);
-    stats->leftOut = [&] { return !counting; };
+    stats->leftOut = [&] { return !counting || driver.main().sceneController->loading->isShown(); };
   };
   if (options.stage.empty()) {
     driver.start();
