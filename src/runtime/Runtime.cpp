@@ -31,6 +31,8 @@ constexpr double AREA_PER_WORKER = 250'000;
 constexpr double PIECE_COST = 64 * 64;
 /// How far around the parts of the screen in a band it is drawn, so that their pixels come out as in a whole drawing.
 constexpr double EDGE_MARGIN = 32;
+/// Rows between two lots of parts in a band, beyond their margins, that cost more to draw than walking the tree again.
+constexpr double APART = 32;
 
 double areaOf(const Rect& rect) { return rect.width * rect.height; }
 
@@ -86,17 +88,23 @@ std::vector<std::vector<Piece>> sharedOut(const std::vector<Rect>& region, const
   std::vector<Piece> pieces;
   double total = 0;
   for (const Rect& band : bands) {
-    Piece piece{{}, band, {}};
+    std::vector<Rect> parts;
     for (const Rect& rect : region) {
-      if (const Rect part = rect.intersected(band); !part.empty()) {
-        piece.parts.push_back(part);
-        piece.area = piece.area.united(part);
+      if (const Rect part = rect.intersected(band); !part.empty()) parts.push_back(part);
+    }
+    // Parts far apart down the band are drawn apart, each lot within its own rectangle.
+    std::ranges::sort(parts, {}, [](const Rect& part) { return part.y; });
+    for (const Rect& part : parts) {
+      if (pieces.empty() || !(pieces.back().band == band) ||
+          part.y > pieces.back().area.bottom() + 2 * EDGE_MARGIN + APART) {
+        pieces.push_back({part, band, {part}});
+      } else {
+        pieces.back().parts.push_back(part);
+        pieces.back().area = pieces.back().area.united(part);
       }
     }
-    if (piece.parts.empty()) continue;
-    total += areaOf(piece.area);
-    pieces.push_back(std::move(piece));
   }
+  for (const Piece& piece : pieces) total += areaOf(piece.area);
   const auto workers =
       static_cast<size_t>(std::clamp(static_cast<int>(std::ceil(total / AREA_PER_WORKER)), 1, Workers::count()));
   std::ranges::sort(pieces, std::greater{}, [](const Piece& piece) { return areaOf(piece.area); });

@@ -185,9 +185,8 @@ TEST_F(ClipTest, APictureThatGrowsIsResampledAndASnapshotCopiesWhatTheScreenReme
   EXPECT_LE(paintedFrames, 3) << "while it grows, remembered pixels are stretched";
 }
 
-TEST_F(ClipTest, APicturePaintedAheadIsReadyWhenItIsFirstSeenAndKeptTillThen) {
-  Clip& root = show("{layers: []}");
-  std::atomic<int> paints = 0;
+/// A hidden clip holding a green square at 100, 300, 400 wide, whose paints are counted.
+Clip& hiddenSquare(Clip& root, std::atomic<int>& paints) {
   const auto square = std::make_shared<Image>(Rect{0, 0, 400, 400}, [&](Canvas& canvas) {
     ++paints;
     canvas.fill({0, 0, 400, 400}, Color::rgb(0x00ff00));
@@ -195,6 +194,13 @@ TEST_F(ClipTest, APicturePaintedAheadIsReadyWhenItIsFirstSeenAndKeptTillThen) {
   auto& later = *root.add<Clip>();
   later.add<Bitmap>(square)->setPosition(100, 300);
   later.hide();
+  return later;
+}
+
+TEST_F(ClipTest, APicturePaintedAheadIsReadyWhenItIsFirstSeenAndKeptTillThen) {
+  Clip& root = show("{layers: []}");
+  std::atomic<int> paints = 0;
+  Clip& later = hiddenSquare(root, paints);
   world->paintAhead(later);
   const auto seeOthers = [&] {
     // Pictures seen meanwhile fill the remembered pixels far beyond their budget.
@@ -220,13 +226,7 @@ TEST_F(ClipTest, APicturePaintedAheadIsReadyWhenItIsFirstSeenAndKeptTillThen) {
 TEST_F(ClipTest, APictureNoLongerWantedAheadIsPaintedOnlyWhenSeen) {
   Clip& root = show("{layers: []}");
   std::atomic<int> paints = 0;
-  const auto square = std::make_shared<Image>(Rect{0, 0, 400, 400}, [&](Canvas& canvas) {
-    ++paints;
-    canvas.fill({0, 0, 400, 400}, Color::rgb(0x00ff00));
-  });
-  auto& later = *root.add<Clip>();
-  later.add<Bitmap>(square)->setPosition(100, 300);
-  later.hide();
+  Clip& later = hiddenSquare(root, paints);
   world->paintAhead(later);
   world->paintAhead(later);
   world->stopPaintingAhead(later);
