@@ -140,27 +140,12 @@ void Figure::drawContent(Canvas& canvas, double) const {
   const Placement at = placementOf(canvas.matrix());
   canvas.setMatrix(at.device);
   // A one-off drawing keeps nothing, and is painted as finely as it can be.
-  const auto forms = canvas.oneOff ? Runtime::Forms::Chosen : Runtime::current().forms();
-  const bool again = forms != Runtime::Forms::Chosen;
-  const auto look = canvas.oneOff ? nullptr
-                    : again       ? lookAsDrawn(at.placed, forms == Runtime::Forms::AsDrawn)
-                                  : keptLook(at.placed);
-  if (!look) {
-    if (!canvas.oneOff && !again) {
-      // Its pixels, once kept, may differ a little from this.
-      Image::countStandIn();
-      paintedFrame = cache().frame();
-    }
-    if (!canvas.oneOff) {
-      // It reaches no further than its kept pixels and what it holds: beyond, a screen drawn only where things
-      // change would keep the strokes after it moved on.
-      canvas.setMatrix({});
-      canvas.clip(
-          contentBounds(at.device).united(Matrix::placing(at.whole).map(keptArea(posture(), at.placed))).roundedOut());
-      canvas.setMatrix(at.device);
-    }
-    return paint(canvas);
-  }
+  if (canvas.oneOff) return paint(canvas);
+  // On a screen, a pose is always drawn from pixels, kept or painted for the frame, which reach no further than
+  // its kept pixels would: beyond, a screen drawn only where things change would keep strokes after it moved on.
+  const auto forms = Runtime::current().forms();
+  const auto look =
+      forms != Runtime::Forms::Chosen ? lookAsDrawn(at.placed, forms == Runtime::Forms::AsDrawn) : keptLook(at.placed);
   canvas.setMatrix(Matrix::placing(at.whole));
   drawLayers(canvas, *look);
 }
@@ -360,13 +345,12 @@ void Figure::surveyHeld(Survey& survey, const Matrix& device, int anchor, bool b
 void Figure::surveyLayers(Survey& survey, const Placement& at, Look& look) const {
   look.cutIntoCells(at.whole);
   // Pixels painted straight on a screen may differ a little from the kept ones.
-  const bool unsettled = paintedFrame >= cache().frame() - 1;
   for (size_t layer = 0; layer < look.cells.size(); ++layer) {
     if (layer > 0) surveyHeld(survey, at.device, look.between[layer - 1].first, look.between[layer - 1].second);
     for (const Look::Cell& cell : look.cells[layer]) {
       const Rect area{cell.area.x + at.whole.x, cell.area.y + at.whole.y, cell.area.width, cell.area.height};
       // Each tile of each layer is an entry of its own, which stays the same while its pixels do.
-      survey.addInPlace((Digest() << serial() << layer << area.x << area.y).value(), cell.digest, area, unsettled);
+      survey.addInPlace((Digest() << serial() << layer << area.x << area.y).value(), cell.digest, area, false);
     }
   }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 #include "runtime/Clip.h"
@@ -58,8 +57,6 @@ class Figure : public Clip {
   mutable size_t likenessHash = 0;
   mutable Moment posedAt;
   mutable std::vector<std::shared_ptr<Look>> looks;
-  /// The frame of the raster cache in which the pose was last painted straight onto a screen.
-  mutable std::atomic<long> paintedFrame = -1;
   /// The frame of the screen's last drawing of the figure, and the look it drew, if any.
   mutable long drawnOn = -1;
   mutable std::shared_ptr<Look> drawnLook;
