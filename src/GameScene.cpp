@@ -96,7 +96,11 @@ void GameScene::_start() {
   addChildAt(gameMC, 0);
   ripples = std::make_unique<Ripples>(main, clip("_tapAreaMC"), *gameMC);
   gameMC->_start();
-  if (cutIn->isPlaying()) gameMC->mcAllStop();
+  if (cutIn->isPlaying()) {
+    gameMC->mcAllStop();
+    // The stage stands still behind the cut-in, and is seen all at once as it lifts.
+    runtime::Runtime::current().paintBehindCover(*gameMC);
+  }
   queueEndingArt();
 
   startHeader();
@@ -236,6 +240,7 @@ void GameScene::cutInLoop() {
       StageMusic::playAfterCutIn(*main.soundMaster, stageTag);
       break;
     case CutIn::Event::Ended:
+      runtime::Runtime::current().stopPaintingAhead(*gameMC);
       // Wakes the stage's clips at once; what it requests here is served in the next frame.
       gameMC->_loop();
       break;
@@ -369,6 +374,8 @@ void GameScene::endPlay(const std::string& tag) {
     main.sceneController->toScene(SceneClass::SelectScene);
   } else {
     raise(resultPop)._set(tag);
+    // It opens a second later, with most of its pictures at once.
+    runtime::Runtime::current().paintAhead(*resultPop);
   }
   endDelayFlg = 1;
   if (isOpen(menuPop)) menuPop->kyoseiClose();

@@ -347,7 +347,7 @@ void Runtime::draw(Canvas& canvas) {
   if (!damage.empty()) drawRegion(canvas, shown, damage, &now);
   screen.emplace(Screen{canvas.target(), matrix, std::move(now)});
   density = std::hypot(matrix.a, matrix.b);
-  paintSomeAhead(matrix);
+  paintSomeAhead(matrix, shown);
 }
 
 void Runtime::drawWhole(Canvas& canvas) {
@@ -385,11 +385,18 @@ void Runtime::drawAgain(Canvas& canvas) {
 }
 
 void Runtime::paintAhead(DisplayObject& object) {
-  if (std::ranges::none_of(ahead, [&](const Ref<>& each) { return each.get() == &object; })) ahead.emplace_back(object);
+  if (std::ranges::none_of(ahead, [&](const Ahead& each) { return each.object.get() == &object; })) {
+    ahead.push_back({Ref<>(object)});
+  }
+}
+
+void Runtime::paintBehindCover(DisplayObject& object) {
+  stopPaintingAhead(object);
+  ahead.push_back({Ref<>(object), true});
 }
 
 void Runtime::stopPaintingAhead(const DisplayObject& object) {
-  std::erase_if(ahead, [&](const Ref<>& each) { return each.get() == &object; });
+  std::erase_if(ahead, [&](const Ahead& each) { return each.object.get() == &object; });
 }
 
 namespace {
@@ -419,12 +426,14 @@ bool isSeen(const DisplayObject& object) {
 
 }  // namespace
 
-void Runtime::paintSomeAhead(const Matrix& screen) {
-  std::erase_if(ahead, [](const Ref<>& object) { return !object || isSeen(*object); });
+void Runtime::paintSomeAhead(const Matrix& screen, const Rect& shown) {
+  std::erase_if(ahead, [](const Ahead& each) { return !each.object || (!each.covered && isSeen(*each.object)); });
   std::vector<std::function<void()>> unpainted;
-  for (const Ref<>& object : ahead) {
+  for (const auto& [object, covered] : ahead) {
     eachPicture(*object, screen * object->stageMatrix(), [&](const Image& image, const Matrix& matrix) {
-      image.prepare({matrix.a, matrix.b, matrix.c, matrix.d}, unpainted);
+      if (!covered || matrix.map(image.bounds()).overlaps(shown)) {
+        image.prepare({matrix.a, matrix.b, matrix.c, matrix.d}, unpainted);
+      }
     });
   }
   if (unpainted.empty()) return;

@@ -55,7 +55,11 @@ class Runtime {
   /// angle at which they will be drawn when it is shown where it stands. They are kept until then. People and texts
   /// are left to be drawn when seen.
   void paintAhead(DisplayObject& object);
-  /// The subtree is not to be shown soon after all: what was painted ahead for it is let go as others are.
+  /// The same for a subtree that is shown but lies behind something opaque, such as a curtain that will lift, until
+  /// `stopPaintingAhead`: the pictures of it that fall within the screen.
+  void paintBehindCover(DisplayObject& object);
+  /// The subtree is not to be shown soon after all, or is uncovered: what was painted ahead for it is let go as others
+  /// are.
   void stopPaintingAhead(const DisplayObject& object);
   /// Pixels to a design unit on the screen, as last drawn; 1 before that.
   double screenDensity() const { return density; }
@@ -122,7 +126,7 @@ class Runtime {
   void drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region, const Survey* survey);
   /// The visible area of the canvas, in whole pixels.
   Rect shownOn(const Canvas& canvas) const;
-  void paintSomeAhead(const Matrix& screen);
+  void paintSomeAhead(const Matrix& screen, const Rect& shown);
 
   std::unique_ptr<RasterCache> rasters;
   std::unique_ptr<Workers> workers;
@@ -132,7 +136,11 @@ class Runtime {
   std::multimap<long long, Call> timers;
   std::vector<std::shared_ptr<const void>> kept;
   std::vector<Ref<>> hovered;
-  std::vector<Ref<>> ahead;
+  struct Ahead {
+    Ref<> object;
+    bool covered = false;  ///< Shown, behind a cover.
+  };
+  std::vector<Ahead> ahead;
   std::vector<Rect> damage;
   /// What the last `draw` drew, and where.
   struct Screen {

@@ -9,6 +9,7 @@
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "pop/BonusPop.h"
+#include "runtime/Runtime.h"
 #include "runtime/TextField.h"
 #include "system/MyClickManager.h"
 
@@ -21,6 +22,8 @@ constexpr int POINT_MAX = 99999;
 constexpr double FINISH_SECONDS = 1.5;
 constexpr double SHRINK_PER_DIGIT = 0.1;
 constexpr int ZERO_FRAME = 10;
+/// Popups that a bonus game opens in its middle, where reading their art would cost a frame.
+constexpr const char* LATER_ART[] = {"BonusPop", "ContinuePop"};
 
 void showDigit(Clip& clip, int digit) { clip.gotoAndStop(digit == 0 ? ZERO_FRAME : digit); }
 
@@ -44,6 +47,8 @@ BonusStage::BonusStage(const std::string& tag, Kind kind, Cues cues)
   setumeiPopMC.stopAll();
   main.myClickManager->addEventListener(
       closeBtn, [this](const auto&) { onPopClose(); }, lifetime());
+  // The stage is made under the loading cover, and the library keeps what it has read.
+  for (const char* symbol : LATER_ART) runtime::Runtime::current().library().timeline(symbol);
 }
 
 void BonusStage::_start() {

@@ -13,6 +13,7 @@
 #include "mc/ItemMC.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Box.h"
+#include "runtime/Runtime.h"
 
 using runtime::Clip;
 
@@ -324,6 +325,8 @@ void STAGE_BASE::gotoEndingResult() { gotoResult(badEndNo == CLEAR_END ? "CLEAR1
 void STAGE_BASE::fadeStart(Fade how) {
   if (!fadeMC) return;
   fade = std::move(how);
+  // What the fade uncovers is seen all at once.
+  if (fade.tableau) runtime::Runtime::current().paintAhead(*fade.tableau);
   fadeMC->setAlpha(0);
   fadeMC->show();
   changeAnimStat(STEP_FADE_IN);

@@ -81,9 +81,17 @@ void measureCrowd() {
   for (const auto screen : {SMALL, LARGE}) {
     Subject subject(screen);
     subject.start();
+    // The game makes its title first, under its cover.
+    subject.run("wait 120");
     subject.main().hide();
-    subject.world().root().add<runtime::Clip>(subject.world().library().timeline("busyClassroom"));
-    const drive::FrameStats stats(subject, CHECK_EVERY);
+    // A room that comes in all at once has its pictures painted ahead, as the game's do.
+    const auto room = subject.world().root().add<runtime::Clip>(subject.world().library().timeline("busyClassroom"));
+    room->hide();
+    subject.world().paintAhead(*room);
+    drive::FrameStats stats(subject, CHECK_EVERY);
+    stats.leftOut = [&] { return !room->shown(); };
+    subject.frames(24);
+    room->show();
     subject.frames(600);
     printTimes(stats);
   }

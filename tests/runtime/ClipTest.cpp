@@ -2,6 +2,7 @@
 
 #include "RuntimeTest.h"
 #include "runtime/Bitmap.h"
+#include "runtime/Box.h"
 #include "runtime/TextField.h"
 #include "runtime/Timer.h"
 
@@ -235,6 +236,36 @@ TEST_F(ClipTest, APictureNoLongerWantedAheadIsPaintedOnlyWhenSeen) {
   later.show();
   EXPECT_EQ(pixel(300, 500), 0xff00ff00);
   EXPECT_GT(paints, 0);
+}
+
+TEST_F(ClipTest, APictureBehindACoverIsPaintedAheadWhereItFallsOnTheScreenTillTheCoverLifts) {
+  Clip& root = show("{layers: []}");
+  std::atomic<int> paints = 0, offScreen = 0;
+  Clip& behind = hiddenSquare(root, paints);
+  behind.show();
+  const auto beside = std::make_shared<Image>(Rect{0, 0, 400, 400}, [&](Canvas& canvas) {
+    ++offScreen;
+    canvas.fill({0, 0, 400, 400}, Color::rgb(0xff00ff));
+  });
+  behind.add<Bitmap>(beside)->setPosition(700, 300);
+  auto& cover = *root.add<Box>(Rect{0, 0, 640, 1120}, Color::rgb(0x000000));
+  world->paintBehindCover(behind);
+  for (int frame = 0; frame < 4; ++frame) EXPECT_EQ(pixel(300, 500), 0xff000000);
+  EXPECT_GT(paints, 0);
+  EXPECT_EQ(offScreen, 0) << "what lies beside the screen waits till it comes in";
+  cover.hide();
+  const int before = paints;
+  EXPECT_EQ(pixel(300, 500), 0xff00ff00);
+  EXPECT_EQ(paints, before) << "seen at once, from the pixels painted behind the cover";
+
+  // Once uncovered it is no longer painted ahead: another picture put behind a new cover is painted when seen.
+  world->stopPaintingAhead(behind);
+  std::atomic<int> laterPaints = 0;
+  Clip& later = hiddenSquare(behind, laterPaints);
+  later.show();
+  cover.show();
+  for (int frame = 0; frame < 4; ++frame) pixel(300, 500);
+  EXPECT_EQ(laterPaints, 0);
 }
 
 TEST_F(ClipTest, LongTextWrapsShrinksAndKeepsItsLastGlyph) {
