@@ -1,6 +1,7 @@
 #include "runtime/Canvas.h"
 
 #include <cairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,27 @@ Surface ownSurface(cairo_surface_t* surface) { return {surface, cairo_surface_de
 
 Pixels::Pixels(int width, int height)
     : pixels(ownSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1)))) {}
+
+Pixels Pixels::apart(int width, int height) {
+  width = std::max(width, 1), height = std::max(height, 1);
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  const size_t bytes = static_cast<size_t>(stride) * height;
+  // Fresh pages are zero: transparent.
+  void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (data == MAP_FAILED) return {width, height};
+  Pixels pixels(static_cast<unsigned char*>(data), width, height, stride);
+  static const cairo_user_data_key_t MAPPED{};
+  struct Mapping {
+    void* data;
+    size_t bytes;
+  };
+  cairo_surface_set_user_data(pixels.pixels.get(), &MAPPED, new Mapping{data, bytes}, [](void* mapping) {
+    const auto* own = static_cast<Mapping*>(mapping);
+    munmap(own->data, own->bytes);
+    delete own;
+  });
+  return pixels;
+}
 
 Pixels::Pixels(unsigned char* data, int width, int height, int stride)
     : pixels(ownSurface(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride))) {}

@@ -147,7 +147,7 @@ void Image::drawRaster(Canvas& canvas, Raster& raster, double alpha) const {
 void Image::paintTile(Raster& raster, Raster::Tile& tile) const {
   std::call_once(tile.painted, [&] {
     Canvas own(tile.pixels.emplace(raster.whole ? raster.whole->columns(tile.area.x - raster.area.x, tile.area.width)
-                                                : Pixels(tile.area.width, tile.area.height)));
+                                                : Pixels::apart(tile.area.width, tile.area.height)));
     own.oneOff = true;
     own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * raster.linear);
     painter(own);
@@ -324,7 +324,8 @@ std::shared_ptr<Raster> Image::newRaster(const Matrix& linear, bool whole) const
   raster->area = covered;
   whole = whole || costly;
   // The strips will write behind Cairo's back, and it would go on treating new pixels as empty.
-  if (whole) cairo_surface_mark_dirty(raster->whole.emplace(covered.width, covered.height).surface().get());
+  if (whole)
+    cairo_surface_mark_dirty(raster->whole.emplace(Pixels::apart(covered.width, covered.height)).surface().get());
   const double width = whole ? STRIP : TILE, height = whole ? covered.height : TILE;
   for (double y = covered.y; y < covered.bottom(); y += height) {
     for (double x = covered.x; x < covered.right(); x += width) {

@@ -1,5 +1,9 @@
 #include "system/SceneController.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <stdexcept>
 #include <utility>
 
@@ -31,6 +35,14 @@ void tell(IFScene& scene, void (IFScene::*news)()) {
   } catch (const std::exception& error) {
     dromvel::Log::logError("SceneController", error.what());
   }
+}
+
+/// What a scene held is let go in pieces among those that stay, the pixels of its pictures among them, and the
+/// allocator keeps the pages that they leave free: they go back to the system while the cover hides the screen.
+void handBackFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -106,6 +118,7 @@ void SceneController::switchLoop() {
 
 void SceneController::swapScenes() {
   deleteOldScene();
+  handBackFreeMemory();
   createNewScene();
   main.so->backupEXE();
   main.addChild(loading);
