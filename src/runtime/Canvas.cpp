@@ -19,6 +19,9 @@ Pixels Pixels::apart(int width, int height) {
   width = std::max(width, 1), height = std::max(height, 1);
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
   const size_t bytes = static_cast<size_t>(stride) * height;
+  // A few pages or less would waste much of its last page, and small pieces leave small holes.
+  constexpr size_t SMALLEST = 64 << 10;
+  if (bytes < SMALLEST) return {width, height};
   // Fresh pages are zero: transparent.
   void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (data == MAP_FAILED) return {width, height};

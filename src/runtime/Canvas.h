@@ -19,8 +19,8 @@ Surface ownSurface(cairo_surface_t* surface);
 class Pixels {
  public:
   Pixels(int width, int height);
-  /// Transparent pixels in memory of their own, for pixels that are kept for a while among others that come and go:
-  /// let go, they return to the system at once and leave no holes in the heap.
+  /// Transparent pixels, the larger in memory of their own, for pixels that are kept for a while among others that
+  /// come and go: let go, they return to the system at once and leave no holes in the heap.
   static Pixels apart(int width, int height);
   /// Draws into memory that stays the caller's.
   Pixels(unsigned char* data, int width, int height, int stride);
