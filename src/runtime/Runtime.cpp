@@ -339,6 +339,9 @@ void Runtime::draw(Canvas& canvas) {
   if (screen) rasters->endFrame();
   const Matrix matrix = canvas.matrix();
   const Rect shown = shownOn(canvas);
+  if (!workers) workers = std::make_unique<Workers>();
+  // People's poses are painted side by side, before the survey, which digests their pixels.
+  Figure::paintPoses(*top, matrix, shown, *workers);
   Survey now(shown);
   top->survey(now, matrix, 1);
   const bool same = screen && screen->target.surface() == canvas.target().surface() && screen->matrix == matrix &&
