@@ -44,33 +44,40 @@ Rect keptArea(const rig::Posture& posture, const Matrix& placed) {
   return placed.map(posture.bounds().grown(OVERREACH)).grown(OVERREACH_PIXELS).roundedOut();
 }
 
-/// A quick digest of rows of `bytes` from `first`, `stride` apart, in four strands of words, in each of which any one
-/// word that differs makes the digest differ; and in `any`, whether any of the bytes is not zero.
-std::uint64_t digestOf(const unsigned char* first, size_t stride, size_t bytes, int rows, bool& any) {
-  constexpr std::uint64_t MIX = 0x9e3779b97f4a7c15;
-  std::uint64_t strands[4] = {1, 2, 3, 4}, seen = 0;
-  const auto take = [&](std::uint64_t& strand, std::uint64_t word) {
-    seen |= word;
-    strand = (strand ^ word) * MIX;
-    strand ^= strand >> 32;
-  };
-  for (int row = 0; row < rows; ++row) {
-    const unsigned char* line = first + static_cast<size_t>(row) * stride;
+/// A quick digest of bytes, in two strands of words taken in pairs, in each of which any one word that differs makes
+/// the digest differ; and whether any of the bytes is not zero.
+class Strands {
+ public:
+  void take(const unsigned char* bytes, size_t count) {
+    std::uint64_t first = strands[0], second = strands[1], any = seen, words[4];
     size_t offset = 0;
-    std::uint64_t words[4];
-    for (; offset + sizeof words <= bytes; offset += sizeof words) {
-      std::memcpy(words, line + offset, sizeof words);
-      for (int strand = 0; strand < 4; ++strand) take(strands[strand], words[strand]);
+    for (; offset + sizeof words <= count; offset += sizeof words) {
+      std::memcpy(words, bytes + offset, sizeof words);
+      any |= words[0] | words[1] | words[2] | words[3];
+      first = mix(first, words[0], words[1]);
+      second = mix(second, words[2], words[3]);
     }
-    for (; offset < bytes; offset += sizeof words[0]) {
+    for (; offset < count; offset += sizeof words[0]) {
       words[0] = 0;
-      std::memcpy(words, line + offset, std::min(sizeof words[0], bytes - offset));
-      take(strands[0], words[0]);
+      std::memcpy(words, bytes + offset, std::min(sizeof words[0], count - offset));
+      any |= words[0];
+      first = mix(first, words[0], 0);
     }
+    strands[0] = first;
+    strands[1] = second;
+    seen = any;
   }
-  any = seen != 0;
-  return strands[0] ^ std::rotl(strands[1], 16) ^ std::rotl(strands[2], 32) ^ std::rotl(strands[3], 48);
-}
+  bool any() const { return seen != 0; }
+  std::uint64_t value() const { return strands[0] ^ std::rotl(strands[1], 32); }
+
+ private:
+  /// For any one of the two words, a different word gives a different result.
+  static std::uint64_t mix(std::uint64_t strand, std::uint64_t one, std::uint64_t other) {
+    strand = (strand ^ one) * 0x9e3779b97f4a7c15 + other;
+    return strand ^ strand >> 32;
+  }
+  std::uint64_t strands[2] = {1, 2}, seen = 0;
+};
 
 /// Where a figure's whole pixels lie within a tile of the screen.
 Point withinTile(Point whole) {
@@ -324,16 +331,25 @@ void Figure::Look::cutIntoCells(Point whole) {
     const Rect area = tile.area;
     const unsigned char* data = tile.pixels->data();
     const auto stride = static_cast<size_t>(tile.pixels->stride());
-    // The figure's whole pixels lie `at` from the corner of a tile of the screen.
+    // The figure's whole pixels lie `at` from the corner of a tile of the screen. A row of tiles is read row by row
+    // of its pixels, as they lie in memory.
+    std::vector<Rect> row;
+    std::vector<Strands> digests;
     for (double top = std::floor((area.y + at.y) / TILE) * TILE - at.y; top < area.bottom(); top += TILE) {
+      row.clear();
       for (double left = std::floor((area.x + at.x) / TILE) * TILE - at.x; left < area.right(); left += TILE) {
-        const Rect cell = Rect{left, top, TILE, TILE}.intersected(area);
-        const unsigned char* corner =
-            data + static_cast<size_t>(cell.y - area.y) * stride + static_cast<size_t>(cell.x - area.x) * 4;
-        bool any = false;
-        const std::uint64_t digest =
-            digestOf(corner, stride, static_cast<size_t>(cell.width) * 4, static_cast<int>(cell.height), any);
-        if (any) cells[layer].push_back({cell, digest});
+        row.push_back(Rect{left, top, TILE, TILE}.intersected(area));
+      }
+      digests.assign(row.size(), {});
+      for (double y = row.front().y; y < row.front().bottom(); ++y) {
+        const unsigned char* line = data + static_cast<size_t>(y - area.y) * stride;
+        for (size_t cell = 0; cell < row.size(); ++cell) {
+          digests[cell].take(line + static_cast<size_t>(row[cell].x - area.x) * 4,
+                             static_cast<size_t>(row[cell].width) * 4);
+        }
+      }
+      for (size_t cell = 0; cell < row.size(); ++cell) {
+        if (digests[cell].any()) cells[layer].push_back({row[cell], digests[cell].value()});
       }
     }
   }
