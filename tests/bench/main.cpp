@@ -176,17 +176,19 @@ void measureMemory() {
 
 }  // namespace
 
-/// With tags as arguments, measures just those stages.
+/// With tags as arguments, measures just those stages, and the crowd; `menus` and `crowd` name those rows.
 int main(int argc, char** argv) try {
   const std::vector<std::string> wanted(argv + 1, argv + argc);
+  const auto asked = [&](const char* row) { return wanted.empty() || std::ranges::count(wanted, row) > 0; };
+  const bool rowsNamed = std::ranges::count(wanted, "menus") + std::ranges::count(wanted, "crowd") > 0;
   measureStart();
   measureSoundStart();
   if (wanted.empty()) measureMemory();
   std::puts(
       "| Stage | Load | 640 x 1120: median | p99 | worst | CPU median | CPU p99 | redrawn | 1080 x 1890: median | p99 "
       "| worst | CPU median | CPU p99 | redrawn |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|");
-  measureCrowd();
-  if (wanted.empty()) measureMenus();
+  if (asked("crowd") || !rowsNamed) measureCrowd();
+  if (asked("menus")) measureMenus();
   std::vector<std::string> tags;
   {
     Subject subject;
