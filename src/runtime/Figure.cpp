@@ -186,9 +186,12 @@ void Figure::paint(Canvas& canvas) const {
 }
 
 Figure::Placement Figure::placementOf(const Matrix& screen) {
+  // Halfway between two steps rounds up, also left of or above the origin of the part of the screen being drawn: a
+  // person that several parts reach into is placed alike in each, whole pixels apart.
+  const auto stepped = [](double value) { return std::floor(value * PIXEL_STEPS + 0.5) / PIXEL_STEPS; };
   Matrix device = screen;
-  device.tx = std::round(device.tx * PIXEL_STEPS) / PIXEL_STEPS;
-  device.ty = std::round(device.ty * PIXEL_STEPS) / PIXEL_STEPS;
+  device.tx = stepped(device.tx);
+  device.ty = stepped(device.ty);
   const Point whole{std::floor(device.tx), std::floor(device.ty)};
   return {device, Matrix::placing(whole * -1) * device, whole};
 }

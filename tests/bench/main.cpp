@@ -69,24 +69,29 @@ long residentMb() {
   return pages * sysconf(_SC_PAGESIZE) >> 20;
 }
 
-void printTimes(const drive::FrameStats& stats) {
+void printTimes(const drive::FrameStats& stats, const std::string& what, platform::PixelSize screen) {
   std::printf(" %.1f | %.1f | %.0f | %.1f | %.1f | %.0f %% |", stats.percentile(50), stats.percentile(99),
               stats.percentile(100), stats.cpuPercentile(50), stats.cpuPercentile(99), 100 * stats.redrawn());
   compared += stats.framesChecked();
   for (const auto& [frame, difference] : stats.mismatches()) {
     ++differing;
-    std::fprintf(stderr, "frame %lld differs from a whole drawing in %d pixels, by up to %d\n", frame,
-                 difference.pixels, difference.most);
+    const runtime::Rect& where = difference.where;
+    std::fprintf(
+        stderr,
+        "%s at %d x %d: frame %lld differs from a whole drawing in %d pixels, by up to %d, within %g,%g %gx%g\n",
+        what.c_str(), screen.width, screen.height, frame, difference.pixels, difference.most, where.x, where.y,
+        where.width, where.height);
   }
 }
 
 /// Scenes are built under the loading cover, where a long frame does not show.
-void timeUncovered(Subject& subject, const std::string& row, const std::function<void()>& play) {
+void timeUncovered(Subject& subject, const std::string& row, const std::string& what, platform::PixelSize screen,
+                   const std::function<void()>& play) {
   drive::FrameStats stats(subject, CHECK_EVERY);
   stats.leftOut = [&] { return subject.main().sceneController->loading->isShown(); };
   subject.logFrames(stats, row);
   play();
-  printTimes(stats);
+  printTimes(stats, what, screen);
 }
 
 void measureStart() {
@@ -108,7 +113,7 @@ void measureCrowd() {
     drive::FrameStats stats(subject, CHECK_EVERY);
     subject.logFrames(stats, "crowd");
     subject.frames(600);
-    printTimes(stats);
+    printTimes(stats, "the furnished room", screen);
   }
   std::puts("");
 }
@@ -128,7 +133,7 @@ void measureStage(const std::string& tag, int row) {
     const bool bonus = BonusPlays::all().contains(tag);
     subject.start();
     if (!bonus) subject.machine.setSeed(Tourist::clearRoute(tag).seed);
-    timeUncovered(subject, tag, [&] {
+    timeUncovered(subject, tag, tag, screen, [&] {
       subject.startInStage(tag);
       bonus ? subject.earnTrophy(tag, row) : subject.run(Tourist::clearRoute(tag).steps);
       subject.seconds(4);
@@ -144,7 +149,7 @@ void measureMenus() {
     Subject subject(screen);
     subject.playEverything();
     subject.restart();
-    timeUncovered(subject, "menus", [&] {
+    timeUncovered(subject, "menus", "the menus", screen, [&] {
       subject.run("wait 120; tap _startHitAreaBtn");
       subject.settleOnSelect();
       for (int page = 12; page >= 1; --page) subject.run("tap _footerMC._pageMC" + std::to_string(page) + "; wait 30");

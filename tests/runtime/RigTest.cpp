@@ -369,6 +369,25 @@ TEST_F(PoseTest, PeopleDrawnTogetherComeOutAsIfDrawnOneAfterAnother) {
   EXPECT_LE(differenceFromPaintedAnew(screen()), 1);
 }
 
+TEST_F(PoseTest, APersonHalfwayBetweenStepsIsPlacedAlikeInEveryColumn) {
+  // Moved by half a step, the person lies halfway between two places on the screen, in the columns to the left of
+  // it and to the right; drawn in two of them, the pixels that a frame redrawn in part shows would not be those of a
+  // whole drawing.
+  stage({"figure: hero", "figure: heroine"});
+  place(2);
+  const Pixels drawn(WIDTH, HEIGHT), whole(WIDTH, HEIGHT);
+  Canvas onScreen(drawn), again(whole);
+  const Matrix view = Matrix::placing({0.5 / 256, 0.5 / 256});
+  onScreen.setMatrix(view);
+  again.setMatrix(view);
+  for (int frame = 1; frame <= 24; ++frame) {
+    runtime->draw(onScreen);
+    runtime->drawAgain(again);
+    EXPECT_EQ(drive::compare(drawn, whole, 0).pixels, 0) << "frame " << frame;
+    runtime->tick();
+  }
+}
+
 TEST_F(PoseTest, KeptPosesStayWithinTheirBound) {
   // Breathing people: each pose of a breath comes round again.
   stage({"figure: heroine", "figure: classmate", "figure: glasses", "figure: president"});
