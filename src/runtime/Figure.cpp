@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -40,6 +42,50 @@ size_t hashOf(const std::vector<std::uint64_t>& values) {
 /// The pixels that a pose kept through `placed` covers.
 Rect keptArea(const rig::Posture& posture, const Matrix& placed) {
   return placed.map(posture.bounds().grown(OVERREACH)).grown(OVERREACH_PIXELS).roundedOut();
+}
+
+/// A quick digest of bytes, in two strands of words taken in pairs, in each of which any one word that differs makes
+/// the digest differ; and whether any of the bytes is not zero.
+class Strands {
+ public:
+  void take(const unsigned char* bytes, size_t count) {
+    std::uint64_t first = strands[0], second = strands[1], any = seen, words[4];
+    size_t offset = 0;
+    for (; offset + sizeof words <= count; offset += sizeof words) {
+      std::memcpy(words, bytes + offset, sizeof words);
+      any |= words[0] | words[1] | words[2] | words[3];
+      first = mix(first, words[0], words[1]);
+      second = mix(second, words[2], words[3]);
+    }
+    for (; offset < count; offset += sizeof words[0]) {
+      words[0] = 0;
+      std::memcpy(words, bytes + offset, std::min(sizeof words[0], count - offset));
+      any |= words[0];
+      first = mix(first, words[0], 0);
+    }
+    strands[0] = first;
+    strands[1] = second;
+    seen = any;
+  }
+  bool any() const { return seen != 0; }
+  std::uint64_t value() const { return strands[0] ^ std::rotl(strands[1], 32); }
+
+ private:
+  /// For any one of the two words, a different word gives a different result.
+  static std::uint64_t mix(std::uint64_t strand, std::uint64_t one, std::uint64_t other) {
+    strand = (strand ^ one) * 0x9e3779b97f4a7c15 + other;
+    return strand ^ strand >> 32;
+  }
+  std::uint64_t strands[2] = {1, 2}, seen = 0;
+};
+
+/// Where a figure's whole pixels lie within a tile of the screen.
+Point withinTile(Point whole) {
+  constexpr int TILE = Survey::TILE;
+  const auto within = [](double value) {
+    return static_cast<double>(((static_cast<long>(value) % TILE) + TILE) % TILE);
+  };
+  return {within(whole.x), within(whole.y)};
 }
 
 }  // namespace
@@ -82,6 +128,19 @@ struct Figure::Look {
     if (kept.size() != layers.size() || kept.empty()) return {};
     return kept;
   }
+  /// pixels(), marked as drawn in `frame`. The cache lets go of poses by when they were drawn.
+  std::vector<std::shared_ptr<Raster>> pixelsFor(long frame) const {
+    const std::lock_guard lock(Workers::lazyState());
+    auto kept = pixels();
+    for (const auto& layer : kept) layer->lastUsed = frame;
+    return kept;
+  }
+  /// Whether cutIntoCells(whole) has work to do: pixels to paint, or tiles to digest.
+  bool uncut(Point whole) const {
+    const auto kept = pixels();
+    return withinTile(whole) != cellsAt || cells.size() != kept.size() ||
+           std::ranges::any_of(kept, [](const auto& layer) { return !layer->tiles.front().pixels; });
+  }
   void makeLayers();
   std::vector<std::shared_ptr<Raster>> newLayers();
   void paintTile(size_t layer, Raster::Tile& tile) const;
@@ -95,7 +154,7 @@ Figure::Figure(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeli
 Figure::~Figure() = default;
 
 const rig::Posture& Figure::posture() const {
-  const std::lock_guard lock(Workers::lazyState());
+  const std::lock_guard lock(guard);
   if (!posed || posedAt != moment()) {
     posedAt = moment();
     posed = timeline().performance->at(posedAt.frame, posedAt.clock);
@@ -127,9 +186,12 @@ void Figure::paint(Canvas& canvas) const {
 }
 
 Figure::Placement Figure::placementOf(const Matrix& screen) {
+  // Halfway between two steps rounds up, also left of or above the origin of the part of the screen being drawn: a
+  // person that several parts reach into is placed alike in each, whole pixels apart.
+  const auto stepped = [](double value) { return std::floor(value * PIXEL_STEPS + 0.5) / PIXEL_STEPS; };
   Matrix device = screen;
-  device.tx = std::round(device.tx * PIXEL_STEPS) / PIXEL_STEPS;
-  device.ty = std::round(device.ty * PIXEL_STEPS) / PIXEL_STEPS;
+  device.tx = stepped(device.tx);
+  device.ty = stepped(device.ty);
   const Point whole{std::floor(device.tx), std::floor(device.ty)};
   return {device, Matrix::placing(whole * -1) * device, whole};
 }
@@ -151,7 +213,7 @@ void Figure::drawContent(Canvas& canvas, double) const {
 }
 
 std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
-  const std::lock_guard lock(Workers::lazyState());
+  const std::lock_guard lock(guard);
   posture();
   const long frame = cache().frame();
   const std::uint32_t held = heldNow();
@@ -182,21 +244,20 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
   }
   const std::shared_ptr<Look> look = *found;
   look->lastSeen = frame;
-  auto pixels = look->pixels();
+  auto pixels = look->pixelsFor(frame);
   // A pose seen once costs no more than its paint: it is kept only when it comes again.
   if (pixels.empty() && look->firstSeen < frame && look->triedOn < frame) {
     look->triedOn = frame;
     look->makeLayers();
     pixels = look->pixels();
   }
-  for (const auto& layer : pixels) layer->lastUsed = frame;
   if (pixels.empty()) return once();
   drawnLook = look;
   return look;
 }
 
 std::shared_ptr<Figure::Look> Figure::lookAsDrawn(const Matrix& placed, bool drawnNow) const {
-  const std::lock_guard lock(Workers::lazyState());
+  const std::lock_guard lock(guard);
   posture();
   // The cache holds what was drawn until the next drawing.
   if (drawnNow && drawnOn == cache().frame() && (!drawnLook || !drawnLook->pixels().empty())) return drawnLook;
@@ -213,7 +274,10 @@ void Figure::Look::makeLayers() {
   const auto made = newLayers();
   layers.clear();
   cells.clear();
-  if (!cache().keepPose(made)) return;
+  {
+    const std::lock_guard lock(Workers::lazyState());
+    if (!cache().keepPose(made)) return;
+  }
   for (const auto& raster : made) layers.emplace_back(raster);
 }
 
@@ -259,10 +323,7 @@ void Figure::Look::paintTile(size_t layer, Raster::Tile& tile) const {
 
 void Figure::Look::cutIntoCells(Point whole) {
   constexpr int TILE = Survey::TILE;
-  const auto within = [](double value) {
-    return static_cast<double>(((static_cast<long>(value) % TILE) + TILE) % TILE);
-  };
-  const Point at{within(whole.x), within(whole.y)};
+  const Point at = withinTile(whole);
   const auto kept = pixels();
   if (at == cellsAt && cells.size() == kept.size()) return;
   cellsAt = at;
@@ -273,25 +334,25 @@ void Figure::Look::cutIntoCells(Point whole) {
     const Rect area = tile.area;
     const unsigned char* data = tile.pixels->data();
     const auto stride = static_cast<size_t>(tile.pixels->stride());
-    // The figure's whole pixels lie `at` from the corner of a tile of the screen.
+    // The figure's whole pixels lie `at` from the corner of a tile of the screen. A row of tiles is read row by row
+    // of its pixels, as they lie in memory.
+    std::vector<Rect> row;
+    std::vector<Strands> digests;
     for (double top = std::floor((area.y + at.y) / TILE) * TILE - at.y; top < area.bottom(); top += TILE) {
+      row.clear();
       for (double left = std::floor((area.x + at.x) / TILE) * TILE - at.x; left < area.right(); left += TILE) {
-        const Rect cell = Rect{left, top, TILE, TILE}.intersected(area);
-        // A quick digest, word by word, in which any one word that differs makes the digest differ.
-        std::uint64_t digest = 0, any = 0;
-        const auto bytes = static_cast<size_t>(cell.width) * 4;
-        for (int row = 0; row < static_cast<int>(cell.height); ++row) {
-          const unsigned char* line =
-              data + static_cast<size_t>(cell.y - area.y + row) * stride + static_cast<size_t>(cell.x - area.x) * 4;
-          for (size_t offset = 0; offset < bytes; offset += sizeof(std::uint64_t)) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, line + offset, std::min(sizeof word, bytes - offset));
-            any |= word;
-            digest = (digest ^ word) * 0x9e3779b97f4a7c15;
-            digest ^= digest >> 32;
-          }
+        row.push_back(Rect{left, top, TILE, TILE}.intersected(area));
+      }
+      digests.assign(row.size(), {});
+      for (double y = row.front().y; y < row.front().bottom(); ++y) {
+        const unsigned char* line = data + static_cast<size_t>(y - area.y) * stride;
+        for (size_t cell = 0; cell < row.size(); ++cell) {
+          digests[cell].take(line + static_cast<size_t>(row[cell].x - area.x) * 4,
+                             static_cast<size_t>(row[cell].width) * 4);
         }
-        if (any != 0) cells[layer].push_back({cell, digest});
+      }
+      for (size_t cell = 0; cell < row.size(); ++cell) {
+        if (digests[cell].any()) cells[layer].push_back({row[cell], digests[cell].value()});
       }
     }
   }
@@ -353,6 +414,52 @@ void Figure::surveyLayers(Survey& survey, const Placement& at, Look& look) const
       survey.addInPlace((Digest() << serial() << layer << area.x << area.y).value(), cell.digest, area, false);
     }
   }
+}
+
+namespace {
+
+/// The people that a survey of the tree would reach, as it would reach them, with the transforms to pixels it would
+/// survey them through.
+void gatherFigures(const DisplayObject& object, const Matrix& outer, double opacity,
+                   std::vector<std::pair<const Figure*, Matrix>>& found) {
+  opacity *= std::clamp(object.alpha(), 0.0, 1.0);
+  const Matrix screen = outer * object.matrix();
+  if (!object.drawn() || opacity <= 0 || !screen.invertible()) return;
+  if (const auto* figure = dynamic_cast<const Figure*>(&object)) {
+    found.emplace_back(figure, screen);
+  } else if (const auto* container = dynamic_cast<const Container*>(&object)) {
+    for (const auto& child : container->children()) gatherFigures(*child, screen, opacity, found);
+  }
+}
+
+}  // namespace
+
+void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible, Workers& workers) {
+  std::vector<std::pair<const Figure*, Matrix>> figures;
+  gatherFigures(top, screen, 1, figures);
+  // The looks are chosen here, one person after another, as the survey would choose them; only their paint is shared.
+  struct Due {
+    std::shared_ptr<Look> look;
+    Point whole;
+  };
+  std::vector<Due> due;
+  for (const auto& [figure, through] : figures) {
+    if (!figure->contentBounds(through).overlaps(visible)) continue;
+    const Placement at = placementOf(through);
+    if (auto look = figure->keptLook(at.placed); look && look->uncut(at.whole))
+      due.push_back({std::move(look), at.whole});
+  }
+  // The largest first, so that no thread is left with a large one at the end.
+  std::ranges::sort(due, std::greater{}, [](const Due& each) {
+    const Rect area = keptArea(*each.look->posture, each.look->placed);
+    return area.width * area.height;
+  });
+  std::atomic<size_t> next = 0;
+  workers.run(
+      [&](int) {
+        for (size_t each = next++; each < due.size(); each = next++) due[each].look->cutIntoCells(due[each].whole);
+      },
+      static_cast<int>(due.size()));
 }
 
 void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 
 #include "runtime/Clip.h"
 
 namespace runtime {
 
 struct Raster;
+class Workers;
 namespace rig {
 class Posture;
 }
@@ -22,6 +24,10 @@ class Figure : public Clip {
 
   void drawContent(Canvas& canvas, double opacity) const override;
   bool covers(Point local) const override;
+
+  /// Paints the poses of the people in the tree that a survey of it through `screen` will find unpainted, each
+  /// person on a thread of `workers`, so that the survey and the drawing after it find their pixels ready.
+  static void paintPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible, Workers& workers);
 
  protected:
   Rect contentBounds(const Matrix& through) const override;
@@ -52,6 +58,8 @@ class Figure : public Clip {
   void surveyHeld(Survey& survey, const Matrix& device, int anchor, bool behind) const;
   void surveyLayers(Survey& survey, const Placement& at, Look& look) const;
 
+  /// Guards the figure's posture and looks: the threads that draw a frame may reach one person at once.
+  mutable std::recursive_mutex guard;
   mutable std::shared_ptr<const rig::Posture> posed;
   mutable std::vector<std::uint64_t> likeness;
   mutable size_t likenessHash = 0;

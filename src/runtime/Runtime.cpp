@@ -22,9 +22,9 @@ namespace {
 
 Runtime* running = nullptr;
 
-/// Pixels that one thread draws in about the time that waking another costs, and more than a laptop should spend
-/// a second thread's power on.
-constexpr double AREA_PER_WORKER = 250'000;
+/// Pixels that are worth another thread: waking one costs less than drawing them, and the threads together spend
+/// no more of a processor than one would, as each draws only its lots.
+constexpr double AREA_PER_WORKER = 120'000;
 /// Drawing a piece walks the whole tree: two pieces are drawn as one where that paints no more than so many more
 /// pixels.
 constexpr double PIECE_COST = 64 * 64;
@@ -339,6 +339,9 @@ void Runtime::draw(Canvas& canvas) {
   if (screen) rasters->endFrame();
   const Matrix matrix = canvas.matrix();
   const Rect shown = shownOn(canvas);
+  if (!workers) workers = std::make_unique<Workers>();
+  // People's poses are painted side by side, before the survey, which digests their pixels.
+  Figure::paintPoses(*top, matrix, shown, *workers);
   Survey now(shown);
   top->survey(now, matrix, 1);
   const bool same = screen && screen->target.surface() == canvas.target().surface() && screen->matrix == matrix &&

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Main.h"
@@ -22,18 +24,37 @@
 namespace {
 
 constexpr platform::PixelSize SMALL{640, 1120}, LARGE{1080, 1890};
+/// Where each frame counted is written, if anywhere.
+std::FILE* frameLog = nullptr;
 /// Frames between comparisons of the screen with a whole drawing.
 constexpr int CHECK_EVERY = 8;
 int compared = 0, differing = 0;
 
 class Subject : public Tourist {
  public:
-  explicit Subject(platform::PixelSize screen = SMALL) {
+  explicit Subject(platform::PixelSize screen = SMALL) : size(screen) {
     if (screen.width == SMALL.width) return;
     machine.setOs(platform::Os::Android);
     machine.setScreen(screen);
   }
   void TestBody() override {}
+  /// Runs the steps, which the log of frames names.
+  void run(const std::string& steps) {
+    step = steps;
+    Tourist::run(steps);
+  }
+  /// Writes each frame that `stats` counts to the log of frames, if there is one.
+  void logFrames(drive::FrameStats& stats, const std::string& row) {
+    if (!frameLog) return;
+    stats.onCounted = [this, row](const drive::FrameStats::Frame& frame) {
+      std::fprintf(frameLog, "%s\t%dx%d\t%lld\t%.2f\t%.2f\t%.2f\t%.3f\t%s\n", row.c_str(), size.width, size.height,
+                   frame.number, frame.ms, frame.tickMs, frame.cpuMs, frame.redrawn, step.c_str());
+    };
+  }
+
+ private:
+  platform::PixelSize size;
+  std::string step;
 };
 
 double millisecondsFor(const std::function<void()>& work) {
@@ -48,23 +69,29 @@ long residentMb() {
   return pages * sysconf(_SC_PAGESIZE) >> 20;
 }
 
-void printTimes(const drive::FrameStats& stats) {
+void printTimes(const drive::FrameStats& stats, const std::string& what, platform::PixelSize screen) {
   std::printf(" %.1f | %.1f | %.0f | %.1f | %.1f | %.0f %% |", stats.percentile(50), stats.percentile(99),
               stats.percentile(100), stats.cpuPercentile(50), stats.cpuPercentile(99), 100 * stats.redrawn());
   compared += stats.framesChecked();
   for (const auto& [frame, difference] : stats.mismatches()) {
     ++differing;
-    std::fprintf(stderr, "frame %lld differs from a whole drawing in %d pixels, by up to %d\n", frame,
-                 difference.pixels, difference.most);
+    const runtime::Rect& where = difference.where;
+    std::fprintf(
+        stderr,
+        "%s at %d x %d: frame %lld differs from a whole drawing in %d pixels, by up to %d, within %g,%g %gx%g\n",
+        what.c_str(), screen.width, screen.height, frame, difference.pixels, difference.most, where.x, where.y,
+        where.width, where.height);
   }
 }
 
 /// Scenes are built under the loading cover, where a long frame does not show.
-void timeUncovered(Subject& subject, const std::function<void()>& play) {
+void timeUncovered(Subject& subject, const std::string& row, const std::string& what, platform::PixelSize screen,
+                   const std::function<void()>& play) {
   drive::FrameStats stats(subject, CHECK_EVERY);
   stats.leftOut = [&] { return subject.main().sceneController->loading->isShown(); };
+  subject.logFrames(stats, row);
   play();
-  printTimes(stats);
+  printTimes(stats, what, screen);
 }
 
 void measureStart() {
@@ -90,10 +117,11 @@ void measureCrowd() {
     subject.world().paintAhead(*room);
     drive::FrameStats stats(subject, CHECK_EVERY);
     stats.leftOut = [&] { return !room->shown(); };
+    subject.logFrames(stats, "crowd");
     subject.frames(24);
     room->show();
     subject.frames(600);
-    printTimes(stats);
+    printTimes(stats, "the furnished room", screen);
   }
   std::puts("");
 }
@@ -113,7 +141,7 @@ void measureStage(const std::string& tag, int row) {
     const bool bonus = BonusPlays::all().contains(tag);
     subject.start();
     if (!bonus) subject.machine.setSeed(Tourist::clearRoute(tag).seed);
-    timeUncovered(subject, [&] {
+    timeUncovered(subject, tag, tag, screen, [&] {
       subject.startInStage(tag);
       bonus ? subject.earnTrophy(tag, row) : subject.run(Tourist::clearRoute(tag).steps);
       subject.seconds(4);
@@ -129,7 +157,7 @@ void measureMenus() {
     Subject subject(screen);
     subject.playEverything();
     subject.restart();
-    timeUncovered(subject, [&] {
+    timeUncovered(subject, "menus", "the menus", screen, [&] {
       subject.run("wait 120; tap _startHitAreaBtn");
       subject.settleOnSelect();
       for (int page = 12; page >= 1; --page) subject.run("tap _footerMC._pageMC" + std::to_string(page) + "; wait 30");
@@ -184,17 +212,27 @@ void measureMemory() {
 
 }  // namespace
 
-/// With tags as arguments, measures just those stages.
+/// With tags as arguments, measures just those stages, and the crowd; `menus` and `crowd` name those rows. With
+/// `--frames FILE` first, writes each frame counted to FILE, a line of tab-separated fields: the row, the screen, the
+/// frame's number, its milliseconds on the clock, of them the tick's, its milliseconds of the processor, the share of
+/// the screen drawn again and the steps it was played in.
 int main(int argc, char** argv) try {
-  const std::vector<std::string> wanted(argv + 1, argv + argc);
+  std::vector<std::string> wanted(argv + 1, argv + argc);
+  if (wanted.size() >= 2 && wanted.front() == "--frames") {
+    frameLog = std::fopen(wanted[1].c_str(), "w");
+    if (!frameLog) throw std::runtime_error("cannot write " + wanted[1]);
+    wanted.erase(wanted.begin(), wanted.begin() + 2);
+  }
+  const auto asked = [&](const char* row) { return wanted.empty() || std::ranges::count(wanted, row) > 0; };
+  const bool rowsNamed = std::ranges::count(wanted, "menus") + std::ranges::count(wanted, "crowd") > 0;
   measureStart();
   measureSoundStart();
   if (wanted.empty()) measureMemory();
   std::puts(
       "| Stage | Load | 640 x 1120: median | p99 | worst | CPU median | CPU p99 | redrawn | 1080 x 1890: median | p99 "
       "| worst | CPU median | CPU p99 | redrawn |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|");
-  measureCrowd();
-  if (wanted.empty()) measureMenus();
+  if (asked("crowd") || !rowsNamed) measureCrowd();
+  if (asked("menus")) measureMenus();
   std::vector<std::string> tags;
   {
     Subject subject;
@@ -207,6 +245,7 @@ int main(int argc, char** argv) try {
     ++row;
   }
   std::printf("\nFrames compared with a whole drawing: %d; differing: %d\n", compared, differing);
+  if (frameLog) std::fclose(frameLog);
 } catch (const std::exception& error) {
   std::fprintf(stderr, "%s\n", error.what());
   return 1;

@@ -342,6 +342,52 @@ TEST_F(PoseTest, ABlinkOrASmallMoveRedrawsLittleOfAPerson) {
   }
 }
 
+TEST_F(PoseTest, PeopleDrawnTogetherComeOutAsIfDrawnOneAfterAnother) {
+  // Poses new in every frame and poses that come again, with what the people hold, in two rows, within a bound that
+  // makes them push out one another's poses: all painted in the same frame.
+  stage({"figure: hero, motion: laugh", "figure: heroine, motion: nod, holds: [{on: handR, use: thing}]",
+         "figure: glasses, motion: shiver, speed: 2", "figure: classmate",
+         "figure: president, motion: laugh, holds: [{on: chest, use: thing, behind: true}]",
+         "figure: classmate, motion: nod, speed: 0.5", "figure: heroine", "figure: hero, motion: shiver"});
+  for (int clip = 0; clip < 8; ++clip) {
+    runtime->root()
+        .add<Clip>(runtime->library().timeline("T/clip" + std::to_string(clip)))
+        ->setPosition(110 + 140 * (clip % 4), clip < 4 ? 700 : 1050);
+  }
+  runtime->rasterCache().limitPoses(1 << 20);
+  const Pixels drawn(WIDTH, HEIGHT), whole(WIDTH, HEIGHT);
+  Canvas onScreen(drawn), apart(whole);
+  size_t most = 0;
+  for (int frame = 1; frame <= 80; ++frame) {
+    runtime->draw(onScreen);
+    most = std::max(most, runtime->rasterCache().poseBytes());
+    runtime->drawWhole(apart);
+    EXPECT_EQ(drive::compare(drawn, whole, drive::FrameStats::TOLERANCE).pixels, 0) << "frame " << frame;
+    runtime->tick();
+  }
+  EXPECT_GT(most, 0);
+  EXPECT_LE(differenceFromPaintedAnew(screen()), 1);
+}
+
+TEST_F(PoseTest, APersonHalfwayBetweenStepsIsPlacedAlikeInEveryColumn) {
+  // Moved by half a step, the person lies halfway between two places on the screen, in the columns to the left of
+  // it and to the right; drawn in two of them, the pixels that a frame redrawn in part shows would not be those of a
+  // whole drawing.
+  stage({"figure: hero", "figure: heroine"});
+  place(2);
+  const Pixels drawn(WIDTH, HEIGHT), whole(WIDTH, HEIGHT);
+  Canvas onScreen(drawn), again(whole);
+  const Matrix view = Matrix::placing({0.5 / 256, 0.5 / 256});
+  onScreen.setMatrix(view);
+  again.setMatrix(view);
+  for (int frame = 1; frame <= 24; ++frame) {
+    runtime->draw(onScreen);
+    runtime->drawAgain(again);
+    EXPECT_EQ(drive::compare(drawn, whole, 0).pixels, 0) << "frame " << frame;
+    runtime->tick();
+  }
+}
+
 TEST_F(PoseTest, KeptPosesStayWithinTheirBound) {
   // Breathing people: each pose of a breath comes round again.
   stage({"figure: heroine", "figure: classmate", "figure: glasses", "figure: president"});

@@ -62,13 +62,18 @@ FrameStats::FrameStats(Session& session, int checkEvery)
     startCpuMs = cpuMsOfProcess();
   });
   session.onFrame.connect(life, [this, &session] {
+    const double ticked = realMs() - startMs;
     session.app().draw(screen);
     ++drawn;
     const double took = realMs() - startMs, tookCpu = cpuMsOfProcess() - startCpuMs;
     if (!leftOut || !leftOut()) {
       frameMs.push_back(took);
       cpuMs.push_back(tookCpu);
-      for (const auto& rect : session.world().changed()) redrawnPixels += rect.width * rect.height;
+      double pixels = 0;
+      for (const auto& rect : session.world().changed()) pixels += rect.width * rect.height;
+      redrawnPixels += pixels;
+      if (onCounted)
+        onCounted({session.frameCount(), took, ticked, tookCpu, pixels / (1.0 * screen.width() * screen.height())});
     }
     if (this->checkEvery > 0 && session.frameCount() % this->checkEvery == 0) check(session);
   });

@@ -28,6 +28,14 @@ class FrameStats {
   explicit FrameStats(Session& session, int checkEvery = 0);
   /// Frames after which this is true are drawn but not counted.
   std::function<bool()> leftOut;
+  /// A frame counted: its number in the session, its times on the clock, of the tick alone and in the processor, in
+  /// milliseconds, and the share of the screen drawn again.
+  struct Frame {
+    long long number;
+    double ms, tickMs, cpuMs, redrawn;
+  };
+  /// Called with each frame counted.
+  std::function<void(const Frame&)> onCounted;
   /// The time that so many frames in a hundred stayed within.
   double percentile(int rank) const { return percentile(frameMs, rank); }
   double cpuPercentile(int rank) const { return percentile(cpuMs, rank); }
