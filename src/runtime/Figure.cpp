@@ -111,6 +111,9 @@ struct Figure::Look {
   };
   std::vector<std::vector<Cell>> cells;
   Point cellsAt{-1, -1};
+  /// Whether the kept layers hold only their tiles that have something, as cut at `cellsAt`, in pieces shared with
+  /// the person's other poses.
+  bool inPieces = false;
   /// Layers kept by no one, for a look drawn once.
   std::vector<std::shared_ptr<Raster>> ownLayers;
 
@@ -139,14 +142,16 @@ struct Figure::Look {
   bool uncut(Point whole) const {
     const auto kept = pixels();
     return withinTile(whole) != cellsAt || cells.size() != kept.size() ||
-           std::ranges::any_of(kept, [](const auto& layer) { return !layer->tiles.front().pixels; });
+           std::ranges::any_of(kept, [](const auto& layer) { return !layer->pieces && !layer->tiles.front().pixels; });
   }
   void makeLayers();
   std::vector<std::shared_ptr<Raster>> newLayers();
   void paintTile(size_t layer, Raster::Tile& tile) const;
   /// Paints the layers, if they are not yet, and cuts them into the tiles of a screen on which the figure's whole
-  /// pixels lie at `whole`.
-  void cutIntoCells(Point whole);
+  /// pixels lie at `whole`. Kept layers then keep only their tiles with something, shared through `pieces`.
+  void cutIntoCells(Point whole, std::unordered_multimap<std::uint64_t, Pixels>& pieces);
+  void keepInPieces(const std::vector<std::shared_ptr<Raster>>& kept,
+                    std::unordered_multimap<std::uint64_t, Pixels>& pieces);
 };
 
 Figure::Figure(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline), Following{}) {}
@@ -301,6 +306,7 @@ std::vector<std::shared_ptr<Raster>> Figure::Look::newLayers() {
 
 void Figure::Look::paintTile(size_t layer, Raster::Tile& tile) const {
   std::call_once(tile.painted, [&] {
+    cache().addPosePaint();
     Canvas own(tile.pixels.emplace(tile.area.width, tile.area.height));
     own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * placed);
     // Each layer is what is painted between two held things; the rest is clipped away.
@@ -318,11 +324,21 @@ void Figure::Look::paintTile(size_t layer, Raster::Tile& tile) const {
   });
 }
 
-void Figure::Look::cutIntoCells(Point whole) {
+void Figure::Look::cutIntoCells(Point whole, std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
   constexpr int TILE = Survey::TILE;
   const Point at = withinTile(whole);
   const auto kept = pixels();
   if (at == cellsAt && cells.size() == kept.size()) return;
+  if (inPieces) {
+    // Pieces cut for another place within a tile of the screen: painted whole again, to be cut anew.
+    const std::lock_guard lock(Workers::lazyState());
+    for (const auto& layer : kept) {
+      layer->pieces.reset();
+      layer->tiles.clear();
+      layer->tiles.emplace_back().area = layer->area;
+    }
+    inPieces = false;
+  }
   cellsAt = at;
   cells.assign(kept.size(), {});
   for (size_t layer = 0; layer < kept.size(); ++layer) {
@@ -353,6 +369,66 @@ void Figure::Look::cutIntoCells(Point whole) {
       }
     }
   }
+  if (ownLayers.empty() && !kept.empty()) keepInPieces(kept, pieces);
+}
+
+namespace {
+
+bool samePixels(const Pixels& one, const Pixels& other) {
+  if (one.width() != other.width() || one.height() != other.height()) return false;
+  for (int row = 0; row < one.height(); ++row) {
+    if (std::memcmp(one.data() + static_cast<size_t>(row) * static_cast<size_t>(one.stride()),
+                    other.data() + static_cast<size_t>(row) * static_cast<size_t>(other.stride()),
+                    static_cast<size_t>(one.width()) * 4) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// The pixels of `part` from among `pieces`, or a copy of them that joins them.
+Pixels pieceOf(const Pixels& part, std::uint64_t digest, std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
+  const auto [first, last] = pieces.equal_range(digest);
+  for (auto piece = first; piece != last; ++piece) {
+    if (samePixels(piece->second, part)) return piece->second;
+  }
+  Pixels copy(part.width(), part.height());
+  cairo_surface_t* surface = copy.surface().get();
+  cairo_surface_flush(surface);
+  const auto stride = static_cast<size_t>(copy.stride());
+  for (int row = 0; row < part.height(); ++row) {
+    std::memcpy(cairo_image_surface_get_data(surface) + static_cast<size_t>(row) * stride,
+                part.data() + static_cast<size_t>(row) * static_cast<size_t>(part.stride()),
+                static_cast<size_t>(part.width()) * 4);
+  }
+  cairo_surface_mark_dirty(surface);
+  return pieces.emplace(digest, copy)->second;
+}
+
+}  // namespace
+
+void Figure::Look::keepInPieces(const std::vector<std::shared_ptr<Raster>>& kept,
+                                std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
+  for (size_t layer = 0; layer < kept.size(); ++layer) {
+    const Raster::Tile& whole = kept[layer]->tiles.front();
+    std::deque<Raster::Tile> tiles;
+    std::vector<std::pair<const void*, double>> counts;
+    for (const Cell& cell : cells[layer]) {
+      Raster::Tile& tile = tiles.emplace_back();
+      tile.area = cell.area;
+      tile.pixels = pieceOf(whole.pixels->part({cell.area.x - whole.area.x, cell.area.y - whole.area.y, cell.area.width,
+                                                cell.area.height}),
+                            cell.digest, pieces);
+      std::call_once(tile.painted, [] {});
+      counts.emplace_back(tile.pixels->surface().get(), cell.area.width * cell.area.height);
+    }
+    const std::lock_guard lock(Workers::lazyState());
+    kept[layer]->tiles.swap(tiles);
+    kept[layer]->pieces = std::move(counts);
+  }
+  inPieces = true;
+  // Pieces that no kept pose holds any more go.
+  std::erase_if(pieces, [](const auto& piece) { return piece.second.surface().use_count() == 1; });
 }
 
 void Figure::drawLayers(Canvas& canvas, Look& look) const {
@@ -401,7 +477,10 @@ void Figure::surveyHeld(Survey& survey, const Matrix& device, int anchor, bool b
 }
 
 void Figure::surveyLayers(Survey& survey, const Placement& at, Look& look) const {
-  look.cutIntoCells(at.whole);
+  {
+    const std::lock_guard lock(guard);
+    look.cutIntoCells(at.whole, pieces);
+  }
   // Pixels painted straight on a screen may differ a little from the kept ones.
   for (size_t layer = 0; layer < look.cells.size(); ++layer) {
     if (layer > 0) surveyHeld(survey, at.device, look.between[layer - 1].first, look.between[layer - 1].second);
@@ -436,6 +515,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   gatherFigures(top, screen, 1, figures);
   // The looks are chosen here, one person after another, as the survey would choose them; only their paint is shared.
   struct Due {
+    const Figure* figure;
     std::shared_ptr<Look> look;
     Point whole;
   };
@@ -444,7 +524,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     if (!figure->contentBounds(through).overlaps(visible)) continue;
     const Placement at = placementOf(through);
     if (auto look = figure->keptLook(at.placed); look && look->uncut(at.whole))
-      due.push_back({std::move(look), at.whole});
+      due.push_back({figure, std::move(look), at.whole});
   }
   // The largest first, so that no thread is left with a large one at the end.
   std::ranges::sort(due, std::greater{}, [](const Due& each) {
@@ -454,7 +534,10 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   std::atomic<size_t> next = 0;
   workers.run(
       [&](int) {
-        for (size_t each = next++; each < due.size(); each = next++) due[each].look->cutIntoCells(due[each].whole);
+        for (size_t each = next++; each < due.size(); each = next++) {
+          const std::lock_guard lock(due[each].figure->guard);
+          due[each].look->cutIntoCells(due[each].whole, due[each].figure->pieces);
+        }
       },
       static_cast<int>(due.size()));
 }

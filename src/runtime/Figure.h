@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <mutex>
+#include <unordered_map>
 
+#include "runtime/Canvas.h"
 #include "runtime/Clip.h"
 
 namespace runtime {
@@ -68,6 +70,9 @@ class Figure : public Clip {
   /// The frame of the screen's last drawing of the figure, and the look it drew, if any.
   mutable long drawnOn = -1;
   mutable std::shared_ptr<Look> drawnLook;
+  /// The pieces of pixels that the kept poses hold, by their digests: a breath or a nod changes few of them, and the
+  /// poses share the rest.
+  mutable std::unordered_multimap<std::uint64_t, Pixels> pieces;
 };
 
 }  // namespace runtime

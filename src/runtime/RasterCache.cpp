@@ -1,6 +1,7 @@
 #include "runtime/RasterCache.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace runtime {
 
@@ -14,6 +15,16 @@ constexpr long IDLE_FRAMES = 240;
 constexpr double BYTES_A_PIXEL = 4;
 
 double pixelsOf(const Raster& raster) { return raster.area.width * raster.area.height; }
+
+/// The pixels of a pose's layer that are not among those `counted` already: poses kept in pieces share those alike.
+double pixelsBeyond(const Raster& raster, std::unordered_set<const void*>& counted) {
+  if (!raster.pieces) return pixelsOf(raster);
+  double pixels = 0;
+  for (const auto& [piece, count] : *raster.pieces) {
+    if (counted.insert(piece).second) pixels += count;
+  }
+  return pixels;
+}
 
 }  // namespace
 
@@ -41,7 +52,8 @@ void RasterCache::limitPoses(size_t bytes) {
 
 size_t RasterCache::poseBytes() const {
   double pixels = 0;
-  for (const auto& pose : poses) pixels += pixelsOf(*pose);
+  std::unordered_set<const void*> counted;
+  for (const auto& pose : poses) pixels += pixelsBeyond(*pose, counted);
   return static_cast<size_t>(pixels * BYTES_A_PIXEL);
 }
 
@@ -50,8 +62,9 @@ bool RasterCache::makeRoomForPose(double pixels, long keeping) {
   if (pixels > room) return false;
   std::ranges::stable_sort(poses, std::greater{}, [](const auto& pose) { return pose->lastUsed; });
   double held = pixels;
+  std::unordered_set<const void*> counted;
   for (auto pose = poses.begin(); pose != poses.end(); ++pose) {
-    held += pixelsOf(**pose);
+    held += pixelsBeyond(**pose, counted);
     if (held <= room) continue;
     if ((*pose)->lastUsed >= keeping) return false;
     poses.erase(pose, poses.end());
@@ -64,6 +77,7 @@ void RasterCache::endFrame() {
   std::erase_if(poses, [&](const auto& pose) { return pose->lastUsed < drawnFrames - IDLE_FRAMES; });
   newPixels = 0;
   standInsThisFrame = 0;
+  posePaintsThisFrame = 0;
   std::ranges::stable_sort(rasters, std::greater{}, [](const auto& raster) { return raster->lastUsed; });
   double pixels = 0;
   size_t count = 0;

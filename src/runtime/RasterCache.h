@@ -27,6 +27,9 @@ struct Raster {
   std::optional<Pixels> whole;
   Rect area;
   long lastUsed = 0;
+  /// For a person's pose kept in pieces, in place of one tile: the pixels of each, which poses may share, and their
+  /// count.
+  std::optional<std::vector<std::pair<const void*, double>>> pieces;
 };
 
 /// Owns the pixels that images and people's poses remember, and lets go of those not drawn for a while.
@@ -52,11 +55,14 @@ class RasterCache {
   /// Pictures drawn on a screen in this frame in a stand-in form (see Image::standIns).
   int standIns() const { return standInsThisFrame; }
   void addStandIn() { ++standInsThisFrame; }
+  /// Layers of people's poses painted in this frame: those of poses kept are painted once, and then copied.
+  int posePaints() const { return posePaintsThisFrame; }
+  void addPosePaint() { ++posePaintsThisFrame; }
 
  private:
   bool makeRoomForPose(double pixels, long keeping);
 
-  std::atomic<int> standInsThisFrame = 0;
+  std::atomic<int> standInsThisFrame = 0, posePaintsThisFrame = 0;
   std::vector<std::shared_ptr<Raster>> rasters, poses;
   size_t poseBound = POSE_BYTES;
   long drawnFrames = 0;
