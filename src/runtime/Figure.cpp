@@ -333,7 +333,7 @@ void Figure::Look::cutIntoCells(Point whole, std::unordered_multimap<std::uint64
     // Pieces cut for another place within a tile of the screen: painted whole again, to be cut anew.
     const std::lock_guard lock(Workers::lazyState());
     for (const auto& layer : kept) {
-      layer->pieces.reset();
+      cache().cutPose(*layer, std::nullopt);
       layer->tiles.clear();
       layer->tiles.emplace_back().area = layer->area;
     }
@@ -424,7 +424,7 @@ void Figure::Look::keepInPieces(const std::vector<std::shared_ptr<Raster>>& kept
     }
     const std::lock_guard lock(Workers::lazyState());
     kept[layer]->tiles.swap(tiles);
-    kept[layer]->pieces = std::move(counts);
+    cache().cutPose(*kept[layer], std::move(counts));
   }
   inPieces = true;
   // Pieces that no kept pose holds any more go.
