@@ -374,6 +374,21 @@ void Figure::Look::cutIntoCells(Point whole, std::unordered_multimap<std::uint64
 
 namespace {
 
+/// Copies all of `from` into `into`, its corner at `x`, `y`.
+void copyInto(const Pixels& from, const Pixels& into, int x, int y) {
+  cairo_surface_t* surface = into.surface().get();
+  cairo_surface_flush(surface);
+  const auto stride = static_cast<size_t>(into.stride());
+  unsigned char* corner =
+      cairo_image_surface_get_data(surface) + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
+  for (int row = 0; row < from.height(); ++row) {
+    std::memcpy(corner + static_cast<size_t>(row) * stride,
+                from.data() + static_cast<size_t>(row) * static_cast<size_t>(from.stride()),
+                static_cast<size_t>(from.width()) * 4);
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
 bool samePixels(const Pixels& one, const Pixels& other) {
   if (one.width() != other.width() || one.height() != other.height()) return false;
   for (int row = 0; row < one.height(); ++row) {
@@ -393,15 +408,7 @@ Pixels pieceOf(const Pixels& part, std::uint64_t digest, std::unordered_multimap
     if (samePixels(piece->second, part)) return piece->second;
   }
   Pixels copy(part.width(), part.height());
-  cairo_surface_t* surface = copy.surface().get();
-  cairo_surface_flush(surface);
-  const auto stride = static_cast<size_t>(copy.stride());
-  for (int row = 0; row < part.height(); ++row) {
-    std::memcpy(cairo_image_surface_get_data(surface) + static_cast<size_t>(row) * stride,
-                part.data() + static_cast<size_t>(row) * static_cast<size_t>(part.stride()),
-                static_cast<size_t>(part.width()) * 4);
-  }
-  cairo_surface_mark_dirty(surface);
+  copyInto(part, copy, 0, 0);
   return pieces.emplace(digest, copy)->second;
 }
 
@@ -431,9 +438,29 @@ void Figure::Look::keepInPieces(const std::vector<std::shared_ptr<Raster>>& kept
   std::erase_if(pieces, [](const auto& piece) { return piece.second.surface().use_count() == 1; });
 }
 
+std::vector<Pixels> Figure::wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const {
+  const std::lock_guard lock(guard);
+  if (assembledFrom != layers.front()) {
+    assembled.clear();
+    for (const auto& layer : layers) {
+      const Pixels& whole = assembled.emplace_back(layer->area.width, layer->area.height);
+      for (const Raster::Tile& tile : layer->tiles) {
+        copyInto(*tile.pixels, whole, static_cast<int>(tile.area.x - layer->area.x),
+                 static_cast<int>(tile.area.y - layer->area.y));
+      }
+    }
+    assembledFrom = layers.front();
+  }
+  return assembled;
+}
+
 void Figure::drawLayers(Canvas& canvas, Look& look) const {
   const Matrix onPixels = canvas.matrix();
   const auto layers = look.pixels();
+  // A pose kept in pieces is put together again for the frames that draw it, and laid on in one piece for each layer.
+  const bool inPieces =
+      !layers.empty() && std::ranges::all_of(layers, [](const auto& layer) { return layer->pieces.has_value(); });
+  const auto whole = inPieces ? wholeLayers(layers) : std::vector<Pixels>{};
   for (size_t layer = 0; layer < layers.size(); ++layer) {
     if (layer > 0) {
       const Canvas::Saved saved(canvas, look.placed);
@@ -441,6 +468,10 @@ void Figure::drawLayers(Canvas& canvas, Look& look) const {
     }
     canvas.setMatrix(onPixels);
     const Rect needed = canvas.visibleArea();
+    if (inPieces) {
+      if (layers[layer]->area.overlaps(needed)) canvas.paint(whole[layer], layers[layer]->area);
+      continue;
+    }
     for (Raster::Tile& tile : layers[layer]->tiles) {
       if (!tile.area.overlaps(needed)) continue;
       look.paintTile(layer, tile);

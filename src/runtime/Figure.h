@@ -57,6 +57,7 @@ class Figure : public Clip {
   void paint(Canvas& canvas) const;
   void drawHeld(Canvas& canvas, int anchor, bool behind) const;
   void drawLayers(Canvas& canvas, Look& look) const;
+  std::vector<Pixels> wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const;
   void surveyHeld(Survey& survey, const Matrix& device, int anchor, bool behind) const;
   void surveyLayers(Survey& survey, const Placement& at, Look& look) const;
 
@@ -73,6 +74,9 @@ class Figure : public Clip {
   /// The pieces of pixels that the kept poses hold, by their digests: a breath or a nod changes few of them, and the
   /// poses share the rest.
   mutable std::unordered_multimap<std::uint64_t, Pixels> pieces;
+  /// The layers of the kept pose drawn last, put together from their pieces, and the first of them as kept.
+  mutable std::shared_ptr<Raster> assembledFrom;
+  mutable std::vector<Pixels> assembled;
 };
 
 }  // namespace runtime
