@@ -31,21 +31,42 @@ thread_local unsigned drawnStandIn = 0;
 /// keeping the largest side of it.
 Rect opaqueWithin(const Pixels& pixels, Rect within, int holes = 3) {
   const unsigned char* data = pixels.data();
+  const auto stride = static_cast<size_t>(pixels.stride());
   const auto opaque = [&](int x, int y) {
     std::uint32_t value;
-    std::memcpy(&value, data + static_cast<size_t>(y) * pixels.stride() + static_cast<size_t>(x) * 4, sizeof value);
+    std::memcpy(&value, data + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4, sizeof value);
     return value >= 0xff000000U;
   };
   auto left = static_cast<int>(within.x), top = static_cast<int>(within.y), right = static_cast<int>(within.right()),
        bottom = static_cast<int>(within.bottom());
+  const auto inRow = [&](int y) {
+    int gaps = 0;
+    for (int x = left; x < right; ++x) gaps += !opaque(x, y);
+    return gaps;
+  };
+  const auto inColumn = [&](int x) {
+    int gaps = 0;
+    for (int y = top; y < bottom; ++y) gaps += !opaque(x, y);
+    return gaps;
+  };
+  // Pixels that are not opaque along the top, bottom, left and right edges. An edge cut off takes its ends from the
+  // two edges beside it.
+  std::array<int, 4> gaps{};
+  if (left < right && top < bottom) gaps = {inRow(top), inRow(bottom - 1), inColumn(left), inColumn(right - 1)};
   while (left < right && top < bottom) {
-    // Pixels that are not opaque along the top, bottom, left and right edges.
-    std::array<int, 4> gaps{};
-    for (int x = left; x < right; ++x) gaps[0] += !opaque(x, top), gaps[1] += !opaque(x, bottom - 1);
-    for (int y = top; y < bottom; ++y) gaps[2] += !opaque(left, y), gaps[3] += !opaque(right - 1, y);
     const auto most = std::ranges::max_element(gaps) - gaps.begin();
     if (gaps[most] > 0) {
-      (most == 0 ? top : most == 1 ? bottom : most == 2 ? left : right) += most % 2 == 0 ? 1 : -1;
+      if (most < 2) {
+        const int row = most == 0 ? top++ : --bottom;
+        gaps[2] -= !opaque(left, row);
+        gaps[3] -= !opaque(right - 1, row);
+        if (top < bottom) gaps[most] = inRow(most == 0 ? top : bottom - 1);
+      } else {
+        const int column = most == 2 ? left++ : --right;
+        gaps[0] -= !opaque(column, top);
+        gaps[1] -= !opaque(column, bottom - 1);
+        if (left < right) gaps[most] = inColumn(most == 2 ? left : right - 1);
+      }
       continue;
     }
     for (int y = top + 1; y < bottom - 1; ++y) {
