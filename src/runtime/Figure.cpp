@@ -88,6 +88,31 @@ Point withinTile(Point whole) {
   return {within(whole.x), within(whole.y)};
 }
 
+/// Copies all of `from` into `into`, its corner at `x`, `y`.
+void copyInto(const Pixels& from, const Pixels& into, int x, int y) {
+  cairo_surface_t* surface = into.surface().get();
+  cairo_surface_flush(surface);
+  const auto stride = static_cast<size_t>(into.stride());
+  unsigned char* corner =
+      cairo_image_surface_get_data(surface) + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
+  for (int row = 0; row < from.height(); ++row) {
+    std::memcpy(corner + static_cast<size_t>(row) * stride,
+                from.data() + static_cast<size_t>(row) * static_cast<size_t>(from.stride()),
+                static_cast<size_t>(from.width()) * 4);
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
+/// A layer kept in pieces, put together again in one piece.
+Pixels joinedPieces(const Raster& layer) {
+  Pixels whole(static_cast<int>(layer.area.width), static_cast<int>(layer.area.height));
+  for (const Raster::Tile& piece : layer.tiles) {
+    copyInto(*piece.pixels, whole, static_cast<int>(piece.area.x - layer.area.x),
+             static_cast<int>(piece.area.y - layer.area.y));
+  }
+  return whole;
+}
+
 }  // namespace
 
 /// A posture as drawn at one size, angle and place within a pixel, with what it holds: once it has been seen on an
@@ -276,6 +301,7 @@ void Figure::Look::makeLayers() {
   const auto made = newLayers();
   layers.clear();
   cells.clear();
+  inPieces = false;
   {
     const std::lock_guard lock(Workers::lazyState());
     if (!cache().keepPose(made)) return;
@@ -330,12 +356,17 @@ void Figure::Look::cutIntoCells(Point whole, std::unordered_multimap<std::uint64
   const auto kept = pixels();
   if (at == cellsAt && cells.size() == kept.size()) return;
   if (inPieces) {
-    // Pieces cut for another place within a tile of the screen: painted whole again, to be cut anew.
-    const std::lock_guard lock(Workers::lazyState());
+    // Pieces cut for another place within a tile of the screen: put together again, to be cut anew.
     for (const auto& layer : kept) {
+      if (!layer->pieces) continue;
+      std::deque<Raster::Tile> whole;
+      Raster::Tile& tile = whole.emplace_back();
+      tile.area = layer->area;
+      tile.pixels = joinedPieces(*layer);
+      std::call_once(tile.painted, [] {});
+      const std::lock_guard lock(Workers::lazyState());
+      layer->tiles.swap(whole);
       cache().cutPose(*layer, std::nullopt);
-      layer->tiles.clear();
-      layer->tiles.emplace_back().area = layer->area;
     }
     inPieces = false;
   }
@@ -373,21 +404,6 @@ void Figure::Look::cutIntoCells(Point whole, std::unordered_multimap<std::uint64
 }
 
 namespace {
-
-/// Copies all of `from` into `into`, its corner at `x`, `y`.
-void copyInto(const Pixels& from, const Pixels& into, int x, int y) {
-  cairo_surface_t* surface = into.surface().get();
-  cairo_surface_flush(surface);
-  const auto stride = static_cast<size_t>(into.stride());
-  unsigned char* corner =
-      cairo_image_surface_get_data(surface) + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
-  for (int row = 0; row < from.height(); ++row) {
-    std::memcpy(corner + static_cast<size_t>(row) * stride,
-                from.data() + static_cast<size_t>(row) * static_cast<size_t>(from.stride()),
-                static_cast<size_t>(from.width()) * 4);
-  }
-  cairo_surface_mark_dirty(surface);
-}
 
 bool samePixels(const Pixels& one, const Pixels& other) {
   if (one.width() != other.width() || one.height() != other.height()) return false;
@@ -442,13 +458,7 @@ std::vector<Pixels> Figure::wholeLayers(const std::vector<std::shared_ptr<Raster
   const std::lock_guard lock(guard);
   if (assembledFrom != layers.front()) {
     assembled.clear();
-    for (const auto& layer : layers) {
-      const Pixels& whole = assembled.emplace_back(layer->area.width, layer->area.height);
-      for (const Raster::Tile& tile : layer->tiles) {
-        copyInto(*tile.pixels, whole, static_cast<int>(tile.area.x - layer->area.x),
-                 static_cast<int>(tile.area.y - layer->area.y));
-      }
-    }
+    for (const auto& layer : layers) assembled.push_back(joinedPieces(*layer));
     assembledFrom = layers.front();
   }
   return assembled;
