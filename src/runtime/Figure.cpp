@@ -113,6 +113,11 @@ Pixels joinedPieces(const Raster& layer) {
   return whole;
 }
 
+/// Pieces that no kept pose holds any more go.
+void letGoOfPieces(std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
+  std::erase_if(pieces, [](const auto& piece) { return piece.second.surface().use_count() == 1; });
+}
+
 }  // namespace
 
 /// A posture as drawn at one size, angle and place within a pixel, with what it holds: once it has been seen on an
@@ -244,6 +249,11 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
   posture();
   const long frame = cache().frame();
   const std::uint32_t held = heldNow();
+  // The cache lets go of poses by itself; their pieces go here, if no new pose has let them go since.
+  if (frame >= piecesLetGoOn + FORGOTTEN_AFTER) {
+    letGoOfPieces(pieces);
+    piecesLetGoOn = frame;
+  }
   // Each part of the screen that the figure reaches into draws the same.
   if (drawnOn == frame && drawnLook && drawnLook->matches(*this, placed, held) && !drawnLook->pixels().empty()) {
     return drawnLook;
@@ -450,8 +460,7 @@ void Figure::Look::keepInPieces(const std::vector<std::shared_ptr<Raster>>& kept
     cache().cutPose(*kept[layer], std::move(counts));
   }
   inPieces = true;
-  // Pieces that no kept pose holds any more go.
-  std::erase_if(pieces, [](const auto& piece) { return piece.second.surface().use_count() == 1; });
+  letGoOfPieces(pieces);
 }
 
 std::vector<Pixels> Figure::wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const {

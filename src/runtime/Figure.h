@@ -74,6 +74,7 @@ class Figure : public Clip {
   /// The pieces of pixels that the kept poses hold, by their digests: a breath or a nod changes few of them, and the
   /// poses share the rest.
   mutable std::unordered_multimap<std::uint64_t, Pixels> pieces;
+  mutable long piecesLetGoOn = 0;
   /// The layers of the kept pose drawn last, put together from their pieces, and the first of them as kept.
   mutable std::shared_ptr<Raster> assembledFrom;
   mutable std::vector<Pixels> assembled;
