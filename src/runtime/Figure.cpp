@@ -88,6 +88,36 @@ Point withinTile(Point whole) {
   return {within(whole.x), within(whole.y)};
 }
 
+/// Copies all of `from` into `into`, its corner at `x`, `y`.
+void copyInto(const Pixels& from, const Pixels& into, int x, int y) {
+  cairo_surface_t* surface = into.surface().get();
+  cairo_surface_flush(surface);
+  const auto stride = static_cast<size_t>(into.stride());
+  unsigned char* corner =
+      cairo_image_surface_get_data(surface) + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
+  for (int row = 0; row < from.height(); ++row) {
+    std::memcpy(corner + static_cast<size_t>(row) * stride,
+                from.data() + static_cast<size_t>(row) * static_cast<size_t>(from.stride()),
+                static_cast<size_t>(from.width()) * 4);
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
+/// A layer kept in pieces, put together again in one piece.
+Pixels joinedPieces(const Raster& layer) {
+  Pixels whole(static_cast<int>(layer.area.width), static_cast<int>(layer.area.height));
+  for (const Raster::Tile& piece : layer.tiles) {
+    copyInto(*piece.pixels, whole, static_cast<int>(piece.area.x - layer.area.x),
+             static_cast<int>(piece.area.y - layer.area.y));
+  }
+  return whole;
+}
+
+/// Pieces that no kept pose holds any more go.
+void letGoOfPieces(std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
+  std::erase_if(pieces, [](const auto& piece) { return piece.second.surface().use_count() == 1; });
+}
+
 }  // namespace
 
 /// A posture as drawn at one size, angle and place within a pixel, with what it holds: once it has been seen on an
@@ -111,6 +141,9 @@ struct Figure::Look {
   };
   std::vector<std::vector<Cell>> cells;
   Point cellsAt{-1, -1};
+  /// Whether the kept layers hold only their tiles that have something, as cut at `cellsAt`, in pieces shared with
+  /// the person's other poses.
+  bool inPieces = false;
   /// Layers kept by no one, for a look drawn once.
   std::vector<std::shared_ptr<Raster>> ownLayers;
 
@@ -139,14 +172,16 @@ struct Figure::Look {
   bool uncut(Point whole) const {
     const auto kept = pixels();
     return withinTile(whole) != cellsAt || cells.size() != kept.size() ||
-           std::ranges::any_of(kept, [](const auto& layer) { return !layer->tiles.front().pixels; });
+           std::ranges::any_of(kept, [](const auto& layer) { return !layer->pieces && !layer->tiles.front().pixels; });
   }
   void makeLayers();
   std::vector<std::shared_ptr<Raster>> newLayers();
   void paintTile(size_t layer, Raster::Tile& tile) const;
   /// Paints the layers, if they are not yet, and cuts them into the tiles of a screen on which the figure's whole
-  /// pixels lie at `whole`.
-  void cutIntoCells(Point whole);
+  /// pixels lie at `whole`. Kept layers then keep only their tiles with something, shared through `pieces`.
+  void cutIntoCells(Point whole, std::unordered_multimap<std::uint64_t, Pixels>& pieces);
+  void keepInPieces(const std::vector<std::shared_ptr<Raster>>& kept,
+                    std::unordered_multimap<std::uint64_t, Pixels>& pieces);
 };
 
 Figure::Figure(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline), Following{}) {}
@@ -217,6 +252,11 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
   posture();
   const long frame = cache().frame();
   const std::uint32_t held = heldNow();
+  // The cache lets go of poses by itself; their pieces go here, if no new pose has let them go since.
+  if (frame >= piecesLetGoOn + FORGOTTEN_AFTER) {
+    letGoOfPieces(pieces);
+    piecesLetGoOn = frame;
+  }
   // Each part of the screen that the figure reaches into draws the same.
   if (drawnOn == frame && drawnLook && drawnLook->matches(*this, placed, held) && !drawnLook->pixels().empty()) {
     return drawnLook;
@@ -274,6 +314,7 @@ void Figure::Look::makeLayers() {
   const auto made = newLayers();
   layers.clear();
   cells.clear();
+  inPieces = false;
   {
     const std::lock_guard lock(Workers::lazyState());
     if (!cache().keepPose(made)) return;
@@ -304,6 +345,7 @@ std::vector<std::shared_ptr<Raster>> Figure::Look::newLayers() {
 
 void Figure::Look::paintTile(size_t layer, Raster::Tile& tile) const {
   std::call_once(tile.painted, [&] {
+    cache().addPosePaint();
     Canvas own(tile.pixels.emplace(tile.area.width, tile.area.height));
     own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * placed);
     // Each layer is what is painted between two held things; the rest is clipped away.
@@ -321,11 +363,26 @@ void Figure::Look::paintTile(size_t layer, Raster::Tile& tile) const {
   });
 }
 
-void Figure::Look::cutIntoCells(Point whole) {
+void Figure::Look::cutIntoCells(Point whole, std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
   constexpr int TILE = Survey::TILE;
   const Point at = withinTile(whole);
   const auto kept = pixels();
   if (at == cellsAt && cells.size() == kept.size()) return;
+  if (inPieces) {
+    // Pieces cut for another place within a tile of the screen: put together again, to be cut anew.
+    for (const auto& layer : kept) {
+      if (!layer->pieces) continue;
+      std::deque<Raster::Tile> whole;
+      Raster::Tile& tile = whole.emplace_back();
+      tile.area = layer->area;
+      tile.pixels = joinedPieces(*layer);
+      std::call_once(tile.painted, [] {});
+      const std::lock_guard lock(Workers::lazyState());
+      layer->tiles.swap(whole);
+      cache().cutPose(*layer, std::nullopt);
+    }
+    inPieces = false;
+  }
   cellsAt = at;
   cells.assign(kept.size(), {});
   for (size_t layer = 0; layer < kept.size(); ++layer) {
@@ -356,11 +413,76 @@ void Figure::Look::cutIntoCells(Point whole) {
       }
     }
   }
+  if (ownLayers.empty() && !kept.empty()) keepInPieces(kept, pieces);
+}
+
+namespace {
+
+bool samePixels(const Pixels& one, const Pixels& other) {
+  if (one.width() != other.width() || one.height() != other.height()) return false;
+  for (int row = 0; row < one.height(); ++row) {
+    if (std::memcmp(one.data() + static_cast<size_t>(row) * static_cast<size_t>(one.stride()),
+                    other.data() + static_cast<size_t>(row) * static_cast<size_t>(other.stride()),
+                    static_cast<size_t>(one.width()) * 4) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// The pixels of `part` from among `pieces`, or a copy of them that joins them.
+Pixels pieceOf(const Pixels& part, std::uint64_t digest, std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
+  const auto [first, last] = pieces.equal_range(digest);
+  for (auto piece = first; piece != last; ++piece) {
+    if (samePixels(piece->second, part)) return piece->second;
+  }
+  Pixels copy(part.width(), part.height());
+  copyInto(part, copy, 0, 0);
+  return pieces.emplace(digest, copy)->second;
+}
+
+}  // namespace
+
+void Figure::Look::keepInPieces(const std::vector<std::shared_ptr<Raster>>& kept,
+                                std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
+  for (size_t layer = 0; layer < kept.size(); ++layer) {
+    const Raster::Tile& whole = kept[layer]->tiles.front();
+    std::deque<Raster::Tile> tiles;
+    std::vector<std::pair<const void*, double>> counts;
+    for (const Cell& cell : cells[layer]) {
+      Raster::Tile& tile = tiles.emplace_back();
+      tile.area = cell.area;
+      tile.pixels = pieceOf(whole.pixels->part({cell.area.x - whole.area.x, cell.area.y - whole.area.y, cell.area.width,
+                                                cell.area.height}),
+                            cell.digest, pieces);
+      std::call_once(tile.painted, [] {});
+      counts.emplace_back(tile.pixels->surface().get(), cell.area.width * cell.area.height);
+    }
+    const std::lock_guard lock(Workers::lazyState());
+    kept[layer]->tiles.swap(tiles);
+    cache().cutPose(*kept[layer], std::move(counts));
+  }
+  inPieces = true;
+  letGoOfPieces(pieces);
+}
+
+std::vector<Pixels> Figure::wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const {
+  const std::lock_guard lock(guard);
+  if (assembledFrom != layers.front()) {
+    assembled.clear();
+    for (const auto& layer : layers) assembled.push_back(joinedPieces(*layer));
+    assembledFrom = layers.front();
+  }
+  return assembled;
 }
 
 void Figure::drawLayers(Canvas& canvas, Look& look) const {
   const Matrix onPixels = canvas.matrix();
   const auto layers = look.pixels();
+  // A pose kept in pieces is put together again for the frames that draw it, and laid on in one piece for each layer.
+  const bool inPieces =
+      !layers.empty() && std::ranges::all_of(layers, [](const auto& layer) { return layer->pieces.has_value(); });
+  const auto whole = inPieces ? wholeLayers(layers) : std::vector<Pixels>{};
   for (size_t layer = 0; layer < layers.size(); ++layer) {
     if (layer > 0) {
       const Canvas::Saved saved(canvas, look.placed);
@@ -368,6 +490,10 @@ void Figure::drawLayers(Canvas& canvas, Look& look) const {
     }
     canvas.setMatrix(onPixels);
     const Rect needed = canvas.visibleArea();
+    if (inPieces) {
+      if (layers[layer]->area.overlaps(needed)) canvas.paint(whole[layer], layers[layer]->area);
+      continue;
+    }
     for (Raster::Tile& tile : layers[layer]->tiles) {
       if (!tile.area.overlaps(needed)) continue;
       look.paintTile(layer, tile);
@@ -404,7 +530,10 @@ void Figure::surveyHeld(Survey& survey, const Matrix& device, int anchor, bool b
 }
 
 void Figure::surveyLayers(Survey& survey, const Placement& at, Look& look) const {
-  look.cutIntoCells(at.whole);
+  {
+    const std::lock_guard lock(guard);
+    look.cutIntoCells(at.whole, pieces);
+  }
   // Pixels painted straight on a screen may differ a little from the kept ones.
   for (size_t layer = 0; layer < look.cells.size(); ++layer) {
     if (layer > 0) surveyHeld(survey, at.device, look.between[layer - 1].first, look.between[layer - 1].second);
@@ -439,6 +568,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   gatherFigures(top, screen, 1, figures);
   // The looks are chosen here, one person after another, as the survey would choose them; only their paint is shared.
   struct Due {
+    const Figure* figure;
     std::shared_ptr<Look> look;
     Point whole;
   };
@@ -447,7 +577,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     if (!figure->contentBounds(through).overlaps(visible)) continue;
     const Placement at = placementOf(through);
     if (auto look = figure->keptLook(at.placed); look && look->uncut(at.whole))
-      due.push_back({std::move(look), at.whole});
+      due.push_back({figure, std::move(look), at.whole});
   }
   // The largest first, so that no thread is left with a large one at the end.
   std::ranges::sort(due, std::greater{}, [](const Due& each) {
@@ -457,7 +587,10 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   std::atomic<size_t> next = 0;
   workers.run(
       [&](int) {
-        for (size_t each = next++; each < due.size(); each = next++) due[each].look->cutIntoCells(due[each].whole);
+        for (size_t each = next++; each < due.size(); each = next++) {
+          const std::lock_guard lock(due[each].figure->guard);
+          due[each].look->cutIntoCells(due[each].whole, due[each].figure->pieces);
+        }
       },
       static_cast<int>(due.size()));
 }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <mutex>
+#include <unordered_map>
 
+#include "runtime/Canvas.h"
 #include "runtime/Clip.h"
 
 namespace runtime {
@@ -55,6 +57,7 @@ class Figure : public Clip {
   void paint(Canvas& canvas) const;
   void drawHeld(Canvas& canvas, int anchor, bool behind) const;
   void drawLayers(Canvas& canvas, Look& look) const;
+  std::vector<Pixels> wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const;
   void surveyHeld(Survey& survey, const Matrix& device, int anchor, bool behind) const;
   void surveyLayers(Survey& survey, const Placement& at, Look& look) const;
 
@@ -68,6 +71,13 @@ class Figure : public Clip {
   /// The frame of the screen's last drawing of the figure, and the look it drew, if any.
   mutable long drawnOn = -1;
   mutable std::shared_ptr<Look> drawnLook;
+  /// The pieces of pixels that the kept poses hold, by their digests: a breath or a nod changes few of them, and the
+  /// poses share the rest.
+  mutable std::unordered_multimap<std::uint64_t, Pixels> pieces;
+  mutable long piecesLetGoOn = 0;
+  /// The layers of the kept pose drawn last, put together from their pieces, and the first of them as kept.
+  mutable std::shared_ptr<Raster> assembledFrom;
+  mutable std::vector<Pixels> assembled;
 };
 
 }  // namespace runtime

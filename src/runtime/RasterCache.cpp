@@ -1,6 +1,7 @@
 #include "runtime/RasterCache.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace runtime {
 
@@ -14,6 +15,16 @@ constexpr long IDLE_FRAMES = 240;
 constexpr double BYTES_A_PIXEL = 4;
 
 double pixelsOf(const Raster& raster) { return raster.area.width * raster.area.height; }
+
+/// The pixels of a pose's layer that are not among those `counted` already: poses kept in pieces share those alike.
+double pixelsBeyond(const Raster& raster, std::unordered_set<const void*>& counted) {
+  if (!raster.pieces) return pixelsOf(raster);
+  double pixels = 0;
+  for (const auto& [piece, count] : *raster.pieces) {
+    if (counted.insert(piece).second) pixels += count;
+  }
+  return pixels;
+}
 
 }  // namespace
 
@@ -30,8 +41,40 @@ bool RasterCache::keepPose(const std::vector<std::shared_ptr<Raster>>& layers) {
   double pixels = 0;
   for (const auto& layer : layers) pixels += pixelsOf(*layer);
   if (!makeRoomForPose(pixels, drawnFrames - RECENT_FRAMES)) return false;
+  for (const auto& layer : layers) count(*layer, true);
   poses.insert(poses.end(), layers.begin(), layers.end());
   return true;
+}
+
+void RasterCache::cutPose(Raster& layer, std::optional<std::vector<std::pair<const void*, double>>> pieces) {
+  const bool kept = layer.keptAsPose;
+  if (kept) count(layer, false);
+  layer.pieces = std::move(pieces);
+  if (kept) count(layer, true);
+}
+
+void RasterCache::count(Raster& layer, bool kept) {
+  layer.keptAsPose = kept;
+  if (!layer.pieces) {
+    wholePosePixels += kept ? pixelsOf(layer) : -pixelsOf(layer);
+    return;
+  }
+  for (const auto& [piece, pixels] : *layer.pieces) {
+    auto& [holders, held] = pieceHolders[piece];
+    if (kept && holders++ == 0) {
+      held = pixels;
+      piecePixels += pixels;
+    } else if (!kept && --holders == 0) {
+      piecePixels -= held;
+      pieceHolders.erase(piece);
+    }
+  }
+}
+
+void RasterCache::letGoOfPoses(std::vector<std::shared_ptr<Raster>>::iterator from,
+                               std::vector<std::shared_ptr<Raster>>::iterator to) {
+  for (auto pose = from; pose != to; ++pose) count(**pose, false);
+  poses.erase(from, to);
 }
 
 void RasterCache::limitPoses(size_t bytes) {
@@ -39,31 +82,32 @@ void RasterCache::limitPoses(size_t bytes) {
   makeRoomForPose(0, drawnFrames + 1);
 }
 
-size_t RasterCache::poseBytes() const {
-  double pixels = 0;
-  for (const auto& pose : poses) pixels += pixelsOf(*pose);
-  return static_cast<size_t>(pixels * BYTES_A_PIXEL);
-}
+size_t RasterCache::poseBytes() const { return static_cast<size_t>((wholePosePixels + piecePixels) * BYTES_A_PIXEL); }
 
 bool RasterCache::makeRoomForPose(double pixels, long keeping) {
   const double room = static_cast<double>(poseBound) / BYTES_A_PIXEL;
   if (pixels > room) return false;
+  if (wholePosePixels + piecePixels + pixels <= room) return true;
   std::ranges::stable_sort(poses, std::greater{}, [](const auto& pose) { return pose->lastUsed; });
   double held = pixels;
+  std::unordered_set<const void*> counted;
   for (auto pose = poses.begin(); pose != poses.end(); ++pose) {
-    held += pixelsOf(**pose);
+    held += pixelsBeyond(**pose, counted);
     if (held <= room) continue;
     if ((*pose)->lastUsed >= keeping) return false;
-    poses.erase(pose, poses.end());
+    letGoOfPoses(pose, poses.end());
     return true;
   }
   return true;
 }
 
 void RasterCache::endFrame() {
-  std::erase_if(poses, [&](const auto& pose) { return pose->lastUsed < drawnFrames - IDLE_FRAMES; });
+  const auto idle =
+      std::ranges::partition(poses, [&](const auto& pose) { return pose->lastUsed >= drawnFrames - IDLE_FRAMES; });
+  letGoOfPoses(idle.begin(), idle.end());
   newPixels = 0;
   standInsThisFrame = 0;
+  posePaintsThisFrame = 0;
   std::ranges::stable_sort(rasters, std::greater{}, [](const auto& raster) { return raster->lastUsed; });
   double pixels = 0;
   size_t count = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/Canvas.h"
@@ -27,6 +28,11 @@ struct Raster {
   std::optional<Pixels> whole;
   Rect area;
   long lastUsed = 0;
+  /// For a person's pose kept in pieces, in place of one tile: the pixels of each, which poses may share, and their
+  /// count.
+  std::optional<std::vector<std::pair<const void*, double>>> pieces;
+  /// Whether the cache counts it among the poses it keeps.
+  bool keptAsPose = false;
 };
 
 /// Owns the pixels that images and people's poses remember, and lets go of those not drawn for a while.
@@ -41,6 +47,8 @@ class RasterCache {
   /// poses drawn least lately have gone. A pose drawn lately stays: people go round their breaths, and would push
   /// out one another's poses just before they come again.
   bool keepPose(const std::vector<std::shared_ptr<Raster>>& layers);
+  /// Sets a pose's layer's pieces, or none for a layer in one tile, as its tiles become so.
+  void cutPose(Raster& layer, std::optional<std::vector<std::pair<const void*, double>>> pieces);
   /// Sets the bound for poses, and lets go of those beyond it at once.
   void limitPoses(size_t bytes);
   size_t poseBytes() const;
@@ -52,13 +60,23 @@ class RasterCache {
   /// Pictures drawn on a screen in this frame in a stand-in form (see Image::standIns).
   int standIns() const { return standInsThisFrame; }
   void addStandIn() { ++standInsThisFrame; }
+  /// Layers of people's poses painted in this frame: those of poses kept are painted once, and then copied.
+  int posePaints() const { return posePaintsThisFrame; }
+  void addPosePaint() { ++posePaintsThisFrame; }
 
  private:
   bool makeRoomForPose(double pixels, long keeping);
+  /// Counts a pose's layer among those kept, or no longer.
+  void count(Raster& layer, bool kept);
+  void letGoOfPoses(std::vector<std::shared_ptr<Raster>>::iterator from,
+                    std::vector<std::shared_ptr<Raster>>::iterator to);
 
-  std::atomic<int> standInsThisFrame = 0;
+  std::atomic<int> standInsThisFrame = 0, posePaintsThisFrame = 0;
   std::vector<std::shared_ptr<Raster>> rasters, poses;
   size_t poseBound = POSE_BYTES;
+  /// The pixels of the poses kept: of layers in one tile, and of pieces, each counted once however many hold it.
+  double wholePosePixels = 0, piecePixels = 0;
+  std::unordered_map<const void*, std::pair<int, double>> pieceHolders;
   long drawnFrames = 0;
   double newPixels = 0;
 };

@@ -405,5 +405,45 @@ TEST_F(PoseTest, KeptPosesStayWithinTheirBound) {
   EXPECT_LE(differenceFromPaintedAnew(screen()), 1);
 }
 
+TEST_F(PoseTest, EachPoseOfABreathIsKeptAndCopiedOnceItComesRound) {
+  // More people than the bound would hold if each pose kept all its pixels: a breath changes only some of a person.
+  stage({"figure: heroine", "figure: classmate", "figure: glasses", "figure: president"});
+  place(4);
+  constexpr size_t BOUND = 6 << 20;
+  runtime->rasterCache().limitPoses(BOUND);
+  const Pixels drawn(WIDTH, HEIGHT), whole(WIDTH, HEIGHT);
+  Canvas onScreen(drawn), apart(whole);
+  int painted = 0, framesPainted = 0;
+  for (int frame = 1; frame <= 400; ++frame) {
+    runtime->draw(onScreen);
+    // Past the first breaths, only a blink at a new point of a breath is painted, one frame in thirty at most.
+    if (frame > 250) {
+      painted += runtime->rasterCache().posePaints();
+      framesPainted += runtime->rasterCache().posePaints() > 0 ? 1 : 0;
+    }
+    if (frame % 25 == 0) {
+      runtime->drawWhole(apart);
+      EXPECT_EQ(drive::compare(drawn, whole, drive::FrameStats::TOLERANCE).pixels, 0) << "frame " << frame;
+    }
+    runtime->tick();
+  }
+  EXPECT_LE(runtime->rasterCache().poseBytes(), BOUND);
+  EXPECT_LE(painted, 4 * 2 * 3) << "in " << framesPainted << " frames of 150";
+  EXPECT_LE(differenceFromPaintedAnew(screen()), 1);
+}
+
+TEST_F(PoseTest, AKeptPoseMovedByWholePixelsIsDrawnAsItWouldBePainted) {
+  // Kept in the tiles of the screen that it touched; moved within a tile, it is cut again, and moved back, again.
+  stage({"figure: hero, speed: 0, pose: point", "figure: glasses, speed: 0, holds: [{on: handR, use: thing}]"});
+  place(2);
+  for (const Point shift : {Point{}, Point{5, 3}, Point{16, 32}, Point{-7, 1}, Point{}}) {
+    const Matrix view = Matrix::placing(shift);
+    for (int time = 0; time < 3; ++time) screen(view);
+    const Pixels kept = screen(view);
+    EXPECT_EQ(runtime->rasterCache().posePaints(), 0) << shift.x << " " << shift.y;
+    EXPECT_LE(difference(kept, paintedAnew(view)), 1) << shift.x << " " << shift.y;
+  }
+}
+
 }  // namespace
 }  // namespace runtime::rig
