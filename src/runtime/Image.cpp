@@ -123,10 +123,15 @@ void Image::draw(Canvas& canvas, double alpha) const {
 
   // On whole pixels a remembered picture is a plain copy. The nudge makes every column of a frame round alike.
   const Matrix snap = Matrix::placing({std::floor(full.tx + 0.501), std::floor(full.ty + 0.501)});
-  canvas.setMatrix(!raster                         ? snap * linear
-                   : alike(raster->linear, linear) ? snap
-                                                   : snap * linear * raster->linear.inverted());
-  if (!canvas.oneOff && !again && (!raster || !alike(raster->linear, linear))) countStandIn();
+  const bool stretched = raster && !alike(raster->linear, linear);
+  if (stretched) {
+    // Pixels of another size spread past their edges as far as they are stretched, which can be many pixels one way
+    // when the picture has only grown the other: it keeps within its bounds on the screen, as when it is painted.
+    canvas.setMatrix({});
+    canvas.clip((snap * linear).map(area).roundedOut());
+  }
+  canvas.setMatrix(!raster ? snap * linear : stretched ? snap * linear * raster->linear.inverted() : snap);
+  if (!canvas.oneOff && !again && (!raster || stretched)) countStandIn();
   raster ? drawRaster(canvas, *raster, alpha) : paint(canvas, alpha);
 }
 

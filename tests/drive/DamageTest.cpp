@@ -55,6 +55,33 @@ TEST_F(DamageTest, APictureChangedBehindTheSurveysBackIsCaught) {
   }
 }
 
+TEST(DamageCheck, AStepOffIsAllowedOnlyWhereColoursMeet) {
+  // Two colours side by side, and in the drawing compared one pixel a step or two off.
+  const auto picture = [](std::optional<std::pair<runtime::Point, unsigned>> changed) {
+    const runtime::Pixels pixels(8, 8);
+    runtime::Canvas canvas(pixels);
+    canvas.fill({0, 0, 4, 8}, runtime::Color::rgb(0x336699));
+    canvas.fill({4, 0, 4, 8}, runtime::Color::rgb(0x99cc33));
+    if (changed) canvas.fill({changed->first.x, changed->first.y, 1, 1}, runtime::Color::rgb(changed->second));
+    return pixels;
+  };
+  const struct {
+    runtime::Point at;
+    unsigned colour;
+    bool counted;
+  } cases[]{
+      {{1, 4}, 0x33669a, true},   // within one colour: a region left a step off
+      {{3, 4}, 0x33669a, false},  // beside the other colour
+      {{4, 0}, 0x98cc33, false},  // on the edge, in a corner of the picture
+      {{3, 4}, 0x33669b, true},   // two steps off
+      {{0, 0}, 0x33669a, true},   // in a corner, within one colour
+  };
+  for (const auto& [at, colour, counted] : cases) {
+    const auto difference = drive::compare(picture({{at, colour}}), picture({}), drive::FrameStats::TOLERANCE);
+    EXPECT_EQ(difference.pixels, counted ? 1 : 0) << at.x << ',' << at.y << " in " << std::hex << colour;
+  }
+}
+
 TEST_F(DamageTest, APersonPaintedBeforeItsPoseIsKeptLeavesNoTrailOnALargeScreen) {
   // At this size a pose painted on first sight reached beyond its bounds, and moving on it left slivers behind.
   machine.setOs(platform::Os::Android);

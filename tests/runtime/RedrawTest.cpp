@@ -177,4 +177,21 @@ TEST_F(RedrawTest, StretchedOrTurnedPixelsComeOutAlikeThroughAnyClip) {
   }
 }
 
+TEST_F(RedrawTest, APictureStretchedFromPixelsOfAnotherShapeStaysWithinItsBounds) {
+  // Unfolding from a sliver, it is stretched from the sliver's pixels while it grows: what it draws must stay within
+  // the bounds that the survey took, or pixels just above it change where nothing is drawn again.
+  // Its top is a fraction of a pixel above a row of the sliver's pixels, which is then mostly empty.
+  const auto slab = std::make_shared<runtime::Image>(Rect{0, -3, 100, 103}, [](runtime::Canvas& canvas) {
+    canvas.fill({0, -3, 100, 103}, Color::rgb(0x224466));
+  });
+  const auto unfolding = world->root().add<runtime::Bitmap>(slab);
+  // Its top 6 pixels below a tile's edge: what the survey takes it to reach begins on the edge.
+  unfolding->setPosition(40, 409);
+  for (int step = 1; step <= 25; ++step) {
+    unfolding->setScaleY(0.04 * step);
+    draw();
+    expectWhole("at a height of " + std::to_string(4 * step) + " in 100");
+  }
+}
+
 }  // namespace

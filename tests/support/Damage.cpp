@@ -1,5 +1,6 @@
 #include "support/Damage.h"
 
+#include <array>
 #include <set>
 
 #include "Main.h"
@@ -15,9 +16,16 @@ const Route* routeEnding(const std::string& tag, const std::string& ending) {
   return nullptr;
 }
 
+/// Rows also played on a large phone's screen, where a picture or a person lies otherwise across the pixels.
+constexpr std::array LARGE_ROWS{"PEACH", "SHUJI", "TRAIN"};
+
 class RowTest : public DamageTest {
  public:
-  explicit RowTest(std::string tag) : tag(std::move(tag)) {}
+  RowTest(std::string tag, bool large) : tag(std::move(tag)) {
+    if (!large) return;
+    machine.setOs(platform::Os::Android);
+    machine.setScreen({1080, 1890});
+  }
 
   void TestBody() override {
     if (BonusPlays::all().contains(tag)) {
@@ -48,9 +56,13 @@ class RowTest : public DamageTest {
 void DamageTest::add(const std::string& tag, std::source_location place) {
   static std::set<std::string> added;
   if (!added.insert(tag).second) return;
-  // GoogleTest takes the test over as a plain pointer.
-  const auto make = [=]() -> DamageTest* { return std::make_unique<RowTest>(tag).release(); };
-  testing::RegisterTest("Damage", tag.c_str(), nullptr, nullptr, place.file_name(), place.line(), make);
+  for (const bool large : {false, true}) {
+    if (large && std::ranges::find(LARGE_ROWS, tag) == LARGE_ROWS.end()) continue;
+    // GoogleTest takes the test over as a plain pointer.
+    const auto make = [=]() -> DamageTest* { return std::make_unique<RowTest>(tag, large).release(); };
+    testing::RegisterTest(large ? "DamageLarge" : "Damage", tag.c_str(), nullptr, nullptr, place.file_name(),
+                          place.line(), make);
+  }
 }
 
 void DamageTest::expectSameAsWhole(const std::string& what) {

@@ -14,7 +14,8 @@ class DamageTest : public Tourist {
   /// Frames between comparisons, each of which draws the screen whole twice.
   static constexpr int EVERY = 4;
 
-  /// Makes "Damage.<tag>" once for each row: its clear route and its first bad one, or its bonus game to the trophy.
+  /// Makes "Damage.<tag>" once for each row: its clear route and its first bad one, or its bonus game to the trophy;
+  /// and "DamageLarge.<tag>", the same at 1080 x 1890, for a few rows.
   static void add(const std::string& tag, std::source_location place);
 
   void TestBody() override {}

@@ -32,19 +32,34 @@ double pixelsPerUnit(Session& session) {
 
 }  // namespace
 
-Difference compare(const runtime::Pixels& first, const runtime::Pixels& second, int tolerance) {
+Difference compare(const runtime::Pixels& drawn, const runtime::Pixels& whole, int tolerance) {
   Difference found;
-  const unsigned char *one = first.data(), *other = second.data();
-  for (int y = 0; y < first.height(); ++y) {
-    const size_t row = static_cast<size_t>(y) * first.stride();
-    if (std::memcmp(one + row, other + row, first.width() * 4) == 0) continue;
-    for (int x = 0; x < first.width(); ++x) {
+  const unsigned char *one = drawn.data(), *other = whole.data();
+  const auto pixel = [&](int x, int y) {
+    std::uint32_t value;
+    std::memcpy(&value, other + static_cast<size_t>(y) * whole.stride() + x * 4, sizeof value);
+    return value;
+  };
+  // Smoothing that comes out a step otherwise is found only where colours meet.
+  const auto flat = [&](int x, int y) {
+    const std::uint32_t middle = pixel(x, y);
+    for (int row = std::max(y - 1, 0); row <= std::min(y + 1, whole.height() - 1); ++row) {
+      for (int column = std::max(x - 1, 0); column <= std::min(x + 1, whole.width() - 1); ++column) {
+        if (pixel(column, row) != middle) return false;
+      }
+    }
+    return true;
+  };
+  for (int y = 0; y < drawn.height(); ++y) {
+    const size_t row = static_cast<size_t>(y) * drawn.stride();
+    if (std::memcmp(one + row, other + row, drawn.width() * 4) == 0) continue;
+    for (int x = 0; x < drawn.width(); ++x) {
       int most = 0;
       for (int channel = 0; channel < 4; ++channel) {
         const size_t at = row + x * 4 + channel;
         most = std::max(most, std::abs(one[at] - other[at]));
       }
-      if (most <= tolerance) continue;
+      if (most == 0 || (most <= tolerance && !flat(x, y))) continue;
       ++found.pixels;
       found.most = std::max(found.most, most);
       found.where = found.where.united({1.0 * x, 1.0 * y, 1, 1});

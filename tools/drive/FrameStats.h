@@ -7,21 +7,22 @@
 
 namespace drive {
 
-/// Where two pictures of one size differ by more than so many steps of 255 in a channel.
+/// Where a drawing differs from a whole drawing of one size: by more than so many steps of 255 in a channel, or by
+/// any step where the whole drawing has no edge, as each of the pixel's neighbours there is of its colour.
 struct Difference {
   int pixels = 0;
   int most = 0;  ///< The largest difference in a channel.
   runtime::Rect where;
 };
-Difference compare(const runtime::Pixels& first, const runtime::Pixels& second, int tolerance);
+Difference compare(const runtime::Pixels& drawn, const runtime::Pixels& whole, int tolerance);
 
 /// Draws every frame of a session at its window's size, as a screen does, and times tick plus drawing on the real
 /// clock and in the processor time of all threads.
 class FrameStats {
  public:
-  /// A frame drawn from what changed may differ from a whole drawing by a step or two in 255 in the odd smoothed
-  /// edge: Cairo rounds a few of them otherwise where it draws them into a part of the screen that begins elsewhere.
-  static constexpr int TOLERANCE = 2;
+  /// A frame drawn from what changed may differ from a whole drawing by a step in 255 in the odd smoothed edge: Cairo
+  /// rounds a few of them otherwise where it draws them into a part of the screen that begins elsewhere.
+  static constexpr int TOLERANCE = 1;
 
   /// With `checkEvery`, each so many frames also draws the whole screen again as it should now be, and compares
   /// (runtime::Runtime::drawAgain).
