@@ -22,9 +22,9 @@ namespace {
 
 Runtime* running = nullptr;
 
-/// Pixels that are worth another thread: waking one costs less than drawing them, and the threads together spend
-/// no more of a processor than one would, as each draws only its lots.
-constexpr double AREA_PER_WORKER = 120'000;
+/// Pixels that are worth another thread: each thread walks the whole tree, so a small change shared out costs a
+/// laptop more of a processor than it saves on the clock.
+constexpr double AREA_PER_WORKER = 250'000;
 /// Drawing a piece walks the whole tree: two pieces are drawn as one where that paints no more than so many more
 /// pixels.
 constexpr double PIECE_COST = 64 * 64;
