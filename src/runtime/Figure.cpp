@@ -7,7 +7,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <mutex>
+#include <tuple>
 
 #include "runtime/Image.h"
 #include "runtime/RasterCache.h"
@@ -95,10 +97,12 @@ void copyInto(const Pixels& from, const Pixels& into, int x, int y) {
   const auto stride = static_cast<size_t>(into.stride());
   unsigned char* corner =
       cairo_image_surface_get_data(surface) + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
-  for (int row = 0; row < from.height(); ++row) {
-    std::memcpy(corner + static_cast<size_t>(row) * stride,
-                from.data() + static_cast<size_t>(row) * static_cast<size_t>(from.stride()),
-                static_cast<size_t>(from.width()) * 4);
+  // Pieces are small: Cairo is asked about them once, not for each row.
+  const unsigned char* source = from.data();
+  const auto sourceStride = static_cast<size_t>(from.stride()), rowBytes = static_cast<size_t>(from.width()) * 4;
+  const int rows = from.height();
+  for (int row = 0; row < rows; ++row) {
+    std::memcpy(corner + static_cast<size_t>(row) * stride, source + static_cast<size_t>(row) * sourceStride, rowBytes);
   }
   cairo_surface_mark_dirty(surface);
 }
@@ -112,6 +116,60 @@ Pixels joinedPieces(const Raster& layer) {
   }
   return whole;
 }
+
+/// Makes `rect` of the pixels transparent.
+void clear(const Pixels& pixels, const Rect& rect) {
+  cairo_surface_t* surface = pixels.surface().get();
+  cairo_surface_flush(surface);
+  const auto stride = static_cast<size_t>(pixels.stride());
+  unsigned char* corner =
+      cairo_image_surface_get_data(surface) + static_cast<size_t>(rect.y) * stride + static_cast<size_t>(rect.x) * 4;
+  for (int row = 0; row < static_cast<int>(rect.height); ++row) {
+    std::memset(corner + static_cast<size_t>(row) * stride, 0, static_cast<size_t>(rect.width) * 4);
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
+}  // namespace
+
+/// A layer kept in pieces, put together again in one piece, with the pieces that it was put together from.
+struct Figure::Joined {
+  Rect area;
+  Pixels pixels{1, 1};
+  /// Each piece's corner within the pixels, and the piece.
+  std::vector<std::pair<Point, Pixels>> pieces;
+
+  /// Becomes `layer`. The poses of a breath share most of their pieces: where the pixels are the last pose's, and no
+  /// one else holds them, only the pieces that differ are written, and those that have gone are cleared.
+  void join(const Raster& layer) {
+    std::vector<std::pair<Point, Pixels>> now;
+    now.reserve(layer.tiles.size());
+    for (const Raster::Tile& piece : layer.tiles) {
+      now.emplace_back(Point{piece.area.x - layer.area.x, piece.area.y - layer.area.y}, *piece.pixels);
+    }
+    // The same pixels in the same place; the pieces held keep their memory from being taken by another.
+    const auto key = [](const std::pair<Point, Pixels>& piece) {
+      return std::tuple(piece.second.surface().get(), piece.first.x, piece.first.y);
+    };
+    const auto before = [&](const auto& one, const auto& other) { return key(one) < key(other); };
+    std::ranges::sort(now, before);
+    if (!(area == layer.area) || pixels.surface().use_count() > 1) {
+      area = layer.area;
+      pixels = joinedPieces(layer);
+      pieces = std::move(now);
+      return;
+    }
+    // Pieces of one pose never overlap, so what is cleared of the last pose's is not any piece that stays.
+    std::vector<std::pair<Point, Pixels>> gone, come;
+    std::ranges::set_difference(pieces, now, std::back_inserter(gone), before);
+    std::ranges::set_difference(now, pieces, std::back_inserter(come), before);
+    for (const auto& [at, piece] : gone) clear(pixels, {at.x, at.y, 1.0 * piece.width(), 1.0 * piece.height()});
+    for (const auto& [at, piece] : come) copyInto(piece, pixels, static_cast<int>(at.x), static_cast<int>(at.y));
+    pieces = std::move(now);
+  }
+};
+
+namespace {
 
 /// Pieces that no kept pose holds any more go.
 void letGoOfPieces(std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
@@ -469,11 +527,14 @@ void Figure::Look::keepInPieces(const std::vector<std::shared_ptr<Raster>>& kept
 std::vector<Pixels> Figure::wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const {
   const std::lock_guard lock(guard);
   if (assembledFrom != layers.front()) {
-    assembled.clear();
-    for (const auto& layer : layers) assembled.push_back(joinedPieces(*layer));
+    assembled.resize(layers.size());
+    for (size_t layer = 0; layer < layers.size(); ++layer) assembled[layer].join(*layers[layer]);
     assembledFrom = layers.front();
   }
-  return assembled;
+  std::vector<Pixels> whole;
+  whole.reserve(assembled.size());
+  for (const Joined& layer : assembled) whole.push_back(layer.pixels);
+  return whole;
 }
 
 void Figure::drawLayers(Canvas& canvas, Look& look) const {

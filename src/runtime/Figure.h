@@ -77,7 +77,8 @@ class Figure : public Clip {
   mutable long piecesLetGoOn = 0;
   /// The layers of the kept pose drawn last, put together from their pieces, and the first of them as kept.
   mutable std::shared_ptr<Raster> assembledFrom;
-  mutable std::vector<Pixels> assembled;
+  struct Joined;
+  mutable std::vector<Joined> assembled;
 };
 
 }  // namespace runtime

@@ -7,6 +7,8 @@ namespace runtime {
 
 namespace {
 constexpr double BUDGET_PIXELS = 10e6, NEW_PIXELS_A_FRAME = 300e3;
+/// The screen at which the bounds hold as they are: the design's size in its own units.
+constexpr double DESIGN_PIXELS = 640.0 * 1120;
 constexpr size_t MOST_RASTERS = 1500;
 /// A pose drawn within this many frames is not let go for another: it is longer than a breath.
 constexpr long RECENT_FRAMES = 96;
@@ -85,7 +87,7 @@ void RasterCache::limitPoses(size_t bytes) {
 size_t RasterCache::poseBytes() const { return static_cast<size_t>((wholePosePixels + piecePixels) * BYTES_A_PIXEL); }
 
 bool RasterCache::makeRoomForPose(double pixels, long keeping) {
-  const double room = static_cast<double>(poseBound) / BYTES_A_PIXEL;
+  const double room = static_cast<double>(poseBound) * screenScale / BYTES_A_PIXEL;
   if (pixels > room) return false;
   if (wholePosePixels + piecePixels + pixels <= room) return true;
   std::ranges::stable_sort(poses, std::greater{}, [](const auto& pose) { return pose->lastUsed; });
@@ -101,6 +103,8 @@ bool RasterCache::makeRoomForPose(double pixels, long keeping) {
   return true;
 }
 
+void RasterCache::fitScreen(double pixels) { screenScale = std::max(1.0, pixels / DESIGN_PIXELS); }
+
 void RasterCache::endFrame() {
   const auto idle =
       std::ranges::partition(poses, [&](const auto& pose) { return pose->lastUsed >= drawnFrames - IDLE_FRAMES; });
@@ -114,7 +118,7 @@ void RasterCache::endFrame() {
   std::erase_if(rasters, [&](const auto& raster) {
     for (const auto& tile : raster->tiles)
       pixels += tile.pixels || raster->whole ? tile.area.width * tile.area.height : 0;
-    return (++count > MOST_RASTERS || pixels > BUDGET_PIXELS) && raster->lastUsed < drawnFrames;
+    return (++count > MOST_RASTERS || pixels > BUDGET_PIXELS * screenScale) && raster->lastUsed < drawnFrames;
   });
   ++drawnFrames;
 }

@@ -57,6 +57,8 @@ class RasterCache {
   /// Whether this frame's share of new pixels has room for so many more.
   bool admits(const Rect& area) const;
   void endFrame();
+  /// Fits the bounds to a screen of so many pixels: they hold as many screens as at the design's size, and no less.
+  void fitScreen(double pixels);
   /// Pictures drawn on a screen in this frame in a stand-in form (see Image::standIns).
   int standIns() const { return standInsThisFrame; }
   void addStandIn() { ++standInsThisFrame; }
@@ -74,6 +76,8 @@ class RasterCache {
   std::atomic<int> standInsThisFrame = 0, posePaintsThisFrame = 0;
   std::vector<std::shared_ptr<Raster>> rasters, poses;
   size_t poseBound = POSE_BYTES;
+  /// How many times the pixels of the design's size the screen has, and at least 1.
+  double screenScale = 1;
   /// The pixels of the poses kept: of layers in one tile, and of pieces, each counted once however many hold it.
   double wholePosePixels = 0, piecePixels = 0;
   std::unordered_map<const void*, std::pair<int, double>> pieceHolders;

@@ -339,6 +339,7 @@ void Runtime::draw(Canvas& canvas) {
   if (screen) rasters->endFrame();
   const Matrix matrix = canvas.matrix();
   const Rect shown = shownOn(canvas);
+  rasters->fitScreen(shown.width * shown.height);
   if (!workers) workers = std::make_unique<Workers>();
   // People's poses are painted side by side, before the survey, which digests their pixels.
   Figure::paintPoses(*top, matrix, shown, *workers);

@@ -432,6 +432,34 @@ TEST_F(PoseTest, EachPoseOfABreathIsKeptAndCopiedOnceItComesRound) {
   EXPECT_LE(differenceFromPaintedAnew(screen()), 1);
 }
 
+TEST_F(PoseTest, EachPoseKeptInPiecesIsPutTogetherAsItself) {
+  // A blink and a breath go from pose to pose of one person, sharing most of the pieces; each drawing of the whole
+  // screen puts the pose together again from the pieces of the one before, and must show no piece of that one. The
+  // same frames are then played again with no pose kept, each painted anew.
+  for (const std::string clip : {"{frames: 4, layers: [{figure: classmate, speed: 0, keys: {3: {eyes: shut}}}]}",
+                                 "{once: 60, layers: [{figure: heroine}]}"}) {
+    constexpr int FRAMES = 100;
+    std::vector<Pixels> kept;
+    for (const bool keeping : {true, false}) {
+      runtime.reset();
+      std::ofstream(folder / "stage/T/t.yaml") << "clip0: " << clip << "\n";
+      runtime.emplace(folder);
+      place(1);
+      for (int frame = 1; frame <= FRAMES; ++frame) {
+        if (keeping) {
+          kept.push_back(screen());
+        } else if (frame > 4 && frame % 3 == 0) {
+          EXPECT_LE(differenceFromPaintedAnew(kept[frame - 1]), 1) << clip << " on frame " << frame;
+        }
+        runtime->tick();
+      }
+      if (keeping) {
+        EXPECT_GT(runtime->rasterCache().poseBytes(), 0) << clip;
+      }
+    }
+  }
+}
+
 TEST_F(PoseTest, AKeptPoseMovedByWholePixelsIsDrawnAsItWouldBePainted) {
   // Kept in the tiles of the screen that it touched; moved within a tile, it is cut again, and moved back, again.
   stage({"figure: hero, speed: 0, pose: point", "figure: glasses, speed: 0, holds: [{on: handR, use: thing}]"});
