@@ -12,6 +12,7 @@
 
 namespace runtime {
 
+class Background;
 class RasterCache;
 class Workers;
 
@@ -51,7 +52,8 @@ class Runtime {
   /// The editable field that was pressed last, while it is shown.
   TextField* focus() const;
 
-  /// Has the pictures of a subtree that is not shown yet painted ahead, a share after each drawing, at the size and
+  /// Has the pictures of a subtree that is not shown yet painted ahead, on threads below the game's, which each drawing
+  /// gives a share of its time but does not wait for past that, at the size and
   /// angle at which they will be drawn when it is shown where it stands. They are kept until then. People and texts
   /// are left to be drawn when seen.
   void paintAhead(DisplayObject& object);
@@ -130,6 +132,7 @@ class Runtime {
 
   std::unique_ptr<RasterCache> rasters;
   std::unique_ptr<Workers> workers;
+  std::unique_ptr<Background> painters;
   std::unique_ptr<Library> art;
   std::vector<Ref<Clip>> clips;
   std::shared_ptr<Container> top;
