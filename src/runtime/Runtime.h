@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/Clip.h"
@@ -144,6 +145,8 @@ class Runtime {
     bool covered = false;  ///< Shown, behind a cover.
   };
   std::vector<Ahead> ahead;
+  /// The pictures of hidden subtrees that the last drawing wanted painted ahead, by serial, at their sizes and angles.
+  std::unordered_multimap<std::uint64_t, Matrix> lastAhead;
   std::vector<Rect> damage;
   /// What the last `draw` drew, and where.
   struct Screen {
