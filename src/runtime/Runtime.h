@@ -53,10 +53,10 @@ class Runtime {
   /// The editable field that was pressed last, while it is shown.
   TextField* focus() const;
 
-  /// Has the pictures of a subtree that is not shown yet painted ahead, on threads below the game's, which each drawing
-  /// gives a share of its time but does not wait for past that, at the size and
-  /// angle at which they will be drawn when it is shown where it stands. They are kept until then. People and texts
-  /// are left to be drawn when seen.
+  /// Has the pictures of a subtree that is not shown yet painted ahead, at the size and angle at which they will be
+  /// drawn when it is shown where it stands, once they keep that from one drawing to the next. They are painted on
+  /// threads below the game's, which each drawing gives a share of its time but does not wait for past that, and kept
+  /// until seen. People and texts are left to be drawn when seen.
   void paintAhead(DisplayObject& object);
   /// The same for a subtree that is shown but lies behind something opaque, such as a curtain that will lift, until
   /// `stopPaintingAhead`: the pictures of it that fall within the screen.
