@@ -179,6 +179,7 @@ void Image::paintTile(Raster& raster, Raster::Tile& tile) const {
     painter(own);
     const Rect inner = opaqueWithin(*tile.pixels, {0, 0, tile.area.width, tile.area.height});
     tile.opaque = {inner.x + tile.area.x, inner.y + tile.area.y, inner.width, inner.height};
+    tile.ready = true;
   });
 }
 
@@ -191,7 +192,7 @@ Rect Image::opaqueOn(const Matrix& transform, const Rect& visible) const {
   Rect covered;
   for (const Raster::Tile& tile : raster->tiles) {
     if (const Rect on = placed(tile.area); on.overlaps(visible)) {
-      if (!tile.pixels) return {};
+      if (!tile.ready) return {};
       covered = covered.united(on);
     }
   }
@@ -233,11 +234,13 @@ void Image::prepare(const Matrix& linear, std::vector<std::function<void()>>& un
   std::shared_ptr<Raster> held = heldRaster(linear);
   if (!held) held = addRaster(linear);
   if (!held) return;
-  Raster* raster = held.get();
-  raster->lastUsed = cache().frame();
-  // Between drawings no one else paints, so a tile that has no pixels yet is still to be painted.
-  for (Raster::Tile& tile : raster->tiles) {
-    if (!tile.pixels) unpainted.emplace_back([this, raster, &tile] { paintTile(*raster, tile); });
+  held->lastUsed = cache().frame();
+  // The parts may be painted after the cache has let go of the raster, and a drawing may paint one meanwhile.
+  for (Raster::Tile& tile : held->tiles) {
+    if (tile.ready || tile.begun) continue;
+    unpainted.emplace_back([this, held, &tile] {
+      if (!tile.begun.exchange(true)) paintTile(*held, tile);
+    });
   }
 }
 
@@ -355,7 +358,10 @@ std::shared_ptr<Raster> Image::newRaster(const Matrix& linear, bool whole) const
   const double width = whole ? STRIP : TILE, height = whole ? covered.height : TILE;
   for (double y = covered.y; y < covered.bottom(); y += height) {
     for (double x = covered.x; x < covered.right(); x += width) {
-      raster->tiles.emplace_back().area = covered.intersected({x, y, width, height});
+      // Each strip costs all of the picture's shapes: a narrow last one goes with the one before.
+      const bool last = whole && covered.right() - x < width * 1.5;
+      raster->tiles.emplace_back().area = covered.intersected({x, y, last ? covered.right() - x : width, height});
+      if (last) break;
     }
   }
   return raster;

@@ -34,7 +34,8 @@ class Image {
   /// The picture with `density` pixels to a unit.
   Pixels render(double density = 1) const;
   /// Remembers pixels for the size and angle, to be painted before the picture is seen: adds the work on each part
-  /// that is still to be painted. Call it only between drawings.
+  /// that is still to be painted and not begun. Call it only between drawings; the work may be done on any thread,
+  /// during drawings too, while the image lives.
   void prepare(const Matrix& linear, std::vector<std::function<void()>>& unpainted) const;
   /// Holds on to the pixels that it remembers for this transform's size and angle, as if drawn, and tells whether
   /// there are any. Call it only between drawings.

@@ -117,7 +117,7 @@ void RasterCache::endFrame() {
   size_t count = 0;
   std::erase_if(rasters, [&](const auto& raster) {
     for (const auto& tile : raster->tiles)
-      pixels += tile.pixels || raster->whole ? tile.area.width * tile.area.height : 0;
+      pixels += tile.ready || raster->whole ? tile.area.width * tile.area.height : 0;
     return (++count > MOST_RASTERS || pixels > BUDGET_PIXELS * screenScale) && raster->lastUsed < drawnFrames;
   });
   ++drawnFrames;

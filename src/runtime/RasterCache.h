@@ -20,6 +20,9 @@ struct Raster {
     std::optional<Pixels> pixels;
     /// Once painted, a rectangle of it, in the same coordinates, whose pixels are all opaque.
     Rect opaque;
+    /// An image's tile: whether `pixels` and `opaque` are painted, for a thread that looks without painting, and
+    /// whether painting it ahead has begun.
+    std::atomic<bool> ready = false, begun = false;
   };
 
   Matrix linear;

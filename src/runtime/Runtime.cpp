@@ -148,6 +148,8 @@ Runtime::Runtime(const std::string& artFolder)
 }
 
 Runtime::~Runtime() {
+  // Pictures painted ahead may read the art and the runtime.
+  painters.reset();
   {
     const Dispatch last(*this);
     top->removeChildren();
@@ -407,9 +409,9 @@ namespace {
 
 /// Calls `visit` with each image of the subtree that will be drawn, and the transform from its coordinates to pixels.
 void eachPicture(const DisplayObject& object, const Matrix& matrix,
-                 const std::function<void(const Image&, const Matrix&)>& visit) {
+                 const std::function<void(const ImagePtr&, const Matrix&)>& visit) {
   if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->image()) {
-    visit(*bitmap->image(), matrix);
+    visit(bitmap->image(), matrix);
   }
   // What a person holds moves with the person.
   const auto* container = dynamic_cast<const Container*>(&object);
@@ -417,6 +419,11 @@ void eachPicture(const DisplayObject& object, const Matrix& matrix,
   for (const auto& child : container->children()) {
     if (child->drawn()) eachPicture(*child, matrix * child->matrix(), visit);
   }
+}
+
+/// The same size and angle, as an image's pixels are told apart.
+bool alike(const Matrix& m, const Matrix& n) {
+  return std::abs(m.a - n.a) + std::abs(m.b - n.b) + std::abs(m.c - n.c) + std::abs(m.d - n.d) < 2e-4;
 }
 
 /// Shown, and not faded out all the way.
@@ -433,25 +440,35 @@ bool isSeen(const DisplayObject& object) {
 void Runtime::paintSomeAhead(const Matrix& screen, const Rect& shown) {
   std::erase_if(ahead, [](const Ahead& each) { return !each.object || (!each.covered && isSeen(*each.object)); });
   std::vector<std::function<void()>> unpainted;
+  std::unordered_multimap<std::uint64_t, Matrix> wanted;
   for (const auto& [object, covered] : ahead) {
-    eachPicture(*object, screen * object->stageMatrix(), [&](const Image& image, const Matrix& matrix) {
-      if (!covered || matrix.map(image.bounds()).overlaps(shown)) {
-        image.prepare({matrix.a, matrix.b, matrix.c, matrix.d}, unpainted);
+    eachPicture(*object, screen * object->stageMatrix(), [&](const ImagePtr& image, const Matrix& matrix) {
+      if (covered && !matrix.map(image->bounds()).overlaps(shown)) return;
+      const Matrix linear{matrix.a, matrix.b, matrix.c, matrix.d};
+      if (!covered) {
+        // What a hidden subtree animates, such as a twinkle that grows and shrinks, would be painted ahead at a new
+        // size in each frame, and again at each turn once the image's pixels for other sizes have made way: a picture
+        // is painted ahead once it has kept its size and angle from one frame to the next.
+        wanted.emplace(image->serial(), linear);
+        const auto [from, to] = lastAhead.equal_range(image->serial());
+        if (std::none_of(from, to, [&](const auto& last) { return alike(last.second, linear); })) return;
+      }
+      const size_t from = unpainted.size();
+      image->prepare(linear, unpainted);
+      for (size_t part = from; part < unpainted.size(); ++part) {
+        unpainted[part] = [image, paint = std::move(unpainted[part])] { paint(); };
       }
     });
   }
-  if (unpainted.empty()) return;
-  // A share of a frame's time, taken when the frame is drawn: a part that is begun is finished.
-  constexpr std::chrono::duration<double, std::milli> SHARE{2};
-  const auto begun = std::chrono::steady_clock::now();
-  std::atomic<size_t> next = 0;
-  workers->run([&](int) {
-    while (std::chrono::steady_clock::now() - begun < SHARE) {
-      const size_t part = next++;
-      if (part >= unpainted.size()) return;
-      unpainted[part]();
-    }
-  });
+  lastAhead = std::move(wanted);
+  if (!painters && unpainted.empty()) return;
+  if (!painters) painters = std::make_unique<Background>();
+  // The parts are painted on threads of their own, and a frame waits for them a share of its time at most, as a part
+  // of a picture with many shapes can take longer than a frame has.
+  const bool some = !unpainted.empty();
+  painters->take(std::move(unpainted));
+  constexpr std::chrono::milliseconds SHARE{2};
+  if (some) painters->awaitIdle(SHARE);
 }
 
 ImagePtr Runtime::snapshot(const DisplayObject& object, const Rect& view, double density, Color ground) {

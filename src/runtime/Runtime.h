@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/Clip.h"
@@ -12,6 +13,7 @@
 
 namespace runtime {
 
+class Background;
 class RasterCache;
 class Workers;
 
@@ -51,9 +53,10 @@ class Runtime {
   /// The editable field that was pressed last, while it is shown.
   TextField* focus() const;
 
-  /// Has the pictures of a subtree that is not shown yet painted ahead, a share after each drawing, at the size and
-  /// angle at which they will be drawn when it is shown where it stands. They are kept until then. People and texts
-  /// are left to be drawn when seen.
+  /// Has the pictures of a subtree that is not shown yet painted ahead, at the size and angle at which they will be
+  /// drawn when it is shown where it stands, once they keep that from one drawing to the next. They are painted on
+  /// threads below the game's, which each drawing gives a share of its time but does not wait for past that, and kept
+  /// until seen. People and texts are left to be drawn when seen.
   void paintAhead(DisplayObject& object);
   /// The same for a subtree that is shown but lies behind something opaque, such as a curtain that will lift, until
   /// `stopPaintingAhead`: the pictures of it that fall within the screen.
@@ -130,6 +133,7 @@ class Runtime {
 
   std::unique_ptr<RasterCache> rasters;
   std::unique_ptr<Workers> workers;
+  std::unique_ptr<Background> painters;
   std::unique_ptr<Library> art;
   std::vector<Ref<Clip>> clips;
   std::shared_ptr<Container> top;
@@ -141,6 +145,8 @@ class Runtime {
     bool covered = false;  ///< Shown, behind a cover.
   };
   std::vector<Ahead> ahead;
+  /// The pictures of hidden subtrees that the last drawing wanted painted ahead, by serial, at their sizes and angles.
+  std::unordered_multimap<std::uint64_t, Matrix> lastAhead;
   std::vector<Rect> damage;
   /// What the last `draw` drew, and where.
   struct Screen {

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace runtime {
 
 int Workers::count() {
@@ -48,6 +53,55 @@ void Workers::takeTurns(std::unique_lock<std::mutex>& lock) {
     lock.lock();
     if (--unfinished == 0) ended.notify_one();
   }
+}
+
+Background::Background() {
+  while (std::ssize(threads) < Workers::count()) {
+    threads.emplace_back([this] {
+#if defined(__linux__)
+      // On Linux a thread's niceness is its own.
+      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+      std::unique_lock lock(mutex);
+      while (true) {
+        posted.wait(lock, [this] { return closing || next < queued.size(); });
+        if (closing) return;
+        std::function<void()> part = std::move(queued[next++]);
+        ++busy;
+        lock.unlock();
+        part();
+        lock.lock();
+        spent.push_back(std::move(part));
+        if (--busy == 0 && next == queued.size()) idle.notify_all();
+      }
+    });
+  }
+}
+
+Background::~Background() {
+  {
+    const std::lock_guard lock(mutex);
+    closing = true;
+    posted.notify_all();
+  }
+  threads.clear();
+}
+
+void Background::take(std::vector<std::function<void()>> parts) {
+  std::vector<std::function<void()>> done;
+  {
+    const std::lock_guard lock(mutex);
+    parts.swap(queued);
+    done.swap(spent);
+    next = 0;
+    if (!queued.empty()) posted.notify_all();
+  }
+  // `parts` now holds the old queue; both go here, outside the lock.
+}
+
+void Background::awaitIdle(std::chrono::steady_clock::duration longest) {
+  std::unique_lock lock(mutex);
+  idle.wait_for(lock, longest, [this] { return busy == 0 && next == queued.size(); });
 }
 
 }  // namespace runtime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -29,6 +30,29 @@ class Workers {
   std::condition_variable begun, ended;
   const std::function<void(int)>* job = nullptr;
   int waiting = 0, unfinished = 0;
+  bool closing = false;
+  std::vector<std::jthread> threads;
+};
+
+/// Threads that paint ahead between frames and while they are drawn, below the priority of the game and of `Workers`,
+/// so that no frame waits for a part of a picture that is not yet wanted.
+class Background {
+ public:
+  Background();
+  /// Waits for the parts under way; those not begun are dropped.
+  ~Background();
+  /// Replaces the parts not yet begun; those under way go on. What the parts hold is let go on the calling thread, at
+  /// a later call.
+  void take(std::vector<std::function<void()>> parts);
+  /// Waits until no part is left or under way, or for at most `longest`.
+  void awaitIdle(std::chrono::steady_clock::duration longest);
+
+ private:
+  std::mutex mutex;
+  std::condition_variable posted, idle;
+  std::vector<std::function<void()>> queued, spent;
+  size_t next = 0;
+  int busy = 0;
   bool closing = false;
   std::vector<std::jthread> threads;
 };

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "RuntimeTest.h"
 #include "runtime/Bitmap.h"
@@ -10,7 +12,18 @@ using namespace runtime;
 
 namespace {
 
-using ClipTest = RuntimeTest;
+class ClipTest : public RuntimeTest {
+ protected:
+  /// Draws frames until `done`, as pictures are painted ahead beside them, for at most ten seconds.
+  template <typename Done>
+  void drawUntil(Done done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+      pixel(0, 0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+};
 
 TEST_F(ClipTest, ATickAdvancesAllThenRunsScriptsThenCallbacksInOrder) {
   Clip& root = show("{layers: [{name: a, frames: 3}, {name: b, frames: 3, hidden: true}]}");
@@ -186,7 +199,7 @@ TEST_F(ClipTest, APictureThatGrowsIsResampledAndASnapshotCopiesWhatTheScreenReme
   EXPECT_LE(paintedFrames, 3) << "while it grows, remembered pixels are stretched";
 }
 
-/// A hidden clip holding a green square at 100, 300, 400 wide, whose paints are counted.
+/// A hidden clip holding a green square at 100, 300, 400 wide, whose paints are counted: four tiles of kept pixels.
 Clip& hiddenSquare(Clip& root, std::atomic<int>& paints) {
   const auto square = std::make_shared<Image>(Rect{0, 0, 400, 400}, [&](Canvas& canvas) {
     ++paints;
@@ -215,6 +228,7 @@ TEST_F(ClipTest, APicturePaintedAheadIsReadyWhenItIsFirstSeenAndKeptTillThen) {
     }
   };
   seeOthers();
+  drawUntil([&] { return paints == 4; });
   later.show();
   later.setAlpha(0);
   seeOthers();
@@ -238,6 +252,49 @@ TEST_F(ClipTest, APictureNoLongerWantedAheadIsPaintedOnlyWhenSeen) {
   EXPECT_GT(paints, 0);
 }
 
+TEST_F(ClipTest, AFrameDoesNotWaitForAPartPaintedAheadBeyondItsShare) {
+  Clip& root = show("{layers: []}");
+  std::atomic<bool> begun = false, released = false;
+  std::atomic<int> paints = 0;
+  const auto slow = std::make_shared<Image>(Rect{0, 0, 200, 200}, [&](Canvas& canvas) {
+    begun = true;
+    // A picture of many shapes, which takes till the test lets it go.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!released && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ++paints;
+    canvas.fill({0, 0, 200, 200}, Color::rgb(0x00ff00));
+  });
+  auto& later = *root.add<Clip>();
+  later.add<Bitmap>(slow)->setPosition(100, 300);
+  later.hide();
+  world->paintAhead(later);
+  drawUntil([&] { return begun.load(); });
+  for (int frame = 0; frame < 3; ++frame) pixel(0, 0);
+  EXPECT_EQ(paints, 0) << "frames waited for the part";
+  released = true;
+  drawUntil([&] { return paints == 1; });
+  later.show();
+  EXPECT_EQ(pixel(150, 350), 0xff00ff00);
+  EXPECT_EQ(paints, 1) << "seen at once, from the pixels painted ahead";
+}
+
+TEST_F(ClipTest, AHiddenPictureIsPaintedAheadOnlyOnceItKeepsItsSize) {
+  Clip& root = show("{layers: []}");
+  std::atomic<int> paints = 0;
+  Clip& later = hiddenSquare(root, paints);
+  world->paintAhead(later);
+  // A twinkle on a page not yet shown, say: its pixels at one size would not be drawn.
+  for (int frame = 1; frame <= 12; ++frame) {
+    later.setScale(1 - 0.02 * frame);
+    pixel(0, 0);
+  }
+  EXPECT_EQ(paints, 0);
+  drawUntil([&] { return paints == 4; });
+  EXPECT_EQ(paints, 4) << "painted ahead once it stands still";
+}
+
 TEST_F(ClipTest, APictureBehindACoverIsPaintedAheadWhereItFallsOnTheScreenTillTheCoverLifts) {
   Clip& root = show("{layers: []}");
   std::atomic<int> paints = 0, offScreen = 0;
@@ -251,7 +308,8 @@ TEST_F(ClipTest, APictureBehindACoverIsPaintedAheadWhereItFallsOnTheScreenTillTh
   auto& cover = *root.add<Box>(Rect{0, 0, 640, 1120}, Color::rgb(0x000000));
   world->paintBehindCover(behind);
   for (int frame = 0; frame < 4; ++frame) EXPECT_EQ(pixel(300, 500), 0xff000000);
-  EXPECT_GT(paints, 0);
+  drawUntil([&] { return paints == 4; });
+  EXPECT_EQ(paints, 4);
   EXPECT_EQ(offScreen, 0) << "what lies beside the screen waits till it comes in";
   cover.hide();
   const int before = paints;
