@@ -4,6 +4,7 @@
 
 #include "runtime/Canvas.h"
 #include "runtime/DisplayObject.h"
+#include "runtime/Survey.h"
 
 namespace runtime {
 
@@ -21,6 +22,14 @@ class Box : public DisplayObject {
 
  protected:
   Rect contentBounds(const Matrix& through) const override { return through.map(rect); }
+  void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override {
+    // A tap area draws nothing, and a rectangle on whole pixels fills them alike through any clip.
+    const Rect area = screen.map(rect);
+    const bool whole = radius <= 0 && screen.b == 0 && screen.c == 0 && area == area.roundedOut();
+    if (color.alpha > 0 && !whole) return DisplayObject::surveyContent(survey, screen, opacity);
+    survey.addCopy(serial(), (Digest() << contentState() << opacity << screen).value(), area, unsettled(),
+                   opaqueArea(screen, opacity, survey.visibleArea()));
+  }
   Rect opaqueArea(const Matrix& screen, double opacity, const Rect& visible) const override {
     if (color.alpha * opacity < 1 || radius > 0 || screen.b != 0 || screen.c != 0) return {};
     // The pixels that its edges only partly cover are smoothed.

@@ -664,7 +664,7 @@ void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
   }
   // What it holds is drawn in among its limbs.
   Digest state;
-  bool unsettled = false;
+  bool unsettled = false, copied = false;
   {
     const Survey::Folding held(survey);
     for (size_t i = 0; i < placedChildren().size(); ++i) {
@@ -672,11 +672,14 @@ void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
     }
     state << held.state();
     unsettled = held.unsettled() || this->unsettled();
+    copied = held.copied();
   }
   // A pose that comes again looks as it did.
   posture();
   for (const std::uint64_t value : likeness) state << value;
   state << screen;
+  // On a screen a pose is laid on from pixels, at whole pixels; what it holds may be drawn otherwise.
+  if (copied) return survey.addCopy(serial(), state.value(), bounds, unsettled, {});
   survey.add(serial(), state.value(), bounds, unsettled);
 }
 

@@ -320,6 +320,12 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
             paint(column, piece);
             continue;
           }
+          // Over something opaque, pixels copied in place come out the same through any clip: no group is needed.
+          if (survey && std::ranges::all_of(piece.parts, [&](const Rect& part) { return survey->copiedOver(part); })) {
+            column.clipToUnion(piece.parts);
+            paint(column, piece);
+            continue;
+          }
           // Cairo smooths an edge a little otherwise near the end of a clip, or within a clip of several rectangles:
           // the parts are drawn in the rectangle around them with a margin, as a group, and only they are laid on.
           column.clip(piece.area.grown(EDGE_MARGIN).intersected(piece.band));

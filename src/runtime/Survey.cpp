@@ -63,21 +63,29 @@ void Survey::add(std::uint64_t object, std::uint64_t state, const Rect& bounds, 
   put(object, state, bounds.grown(REACH).roundedOut(), unsettled, cover);
 }
 
-void Survey::addInPlace(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled) {
-  put(object, state, bounds.roundedOut(), unsettled, {});
+void Survey::addCopy(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled, const Rect& cover) {
+  put(object, state, bounds.grown(REACH).roundedOut(), unsettled, cover, true);
 }
 
-void Survey::put(std::uint64_t object, std::uint64_t state, const Rect& touched, bool unsettled, const Rect& cover) {
+void Survey::addInPlace(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled) {
+  put(object, state, bounds.roundedOut(), unsettled, {}, true);
+}
+
+void Survey::put(std::uint64_t object, std::uint64_t state, const Rect& touched, bool unsettled, const Rect& cover,
+                 bool inPlace) {
   if (folding) {
     folding->digest << object << state << clipState;
     folding->anyUnsettled |= unsettled;
+    folding->allCopied &= inPlace && clipState == 0;
     return;
   }
   const Rect clipped = touched.intersected(clipping);
   if (clipped.empty()) return;
   const Rect hiding = clipState == 0 ? cover.intersected(clipping) : Rect{};
   if (!hiding.empty()) covering.push_back(list.size());
-  list.push_back({object, (Digest() << state << clipState).value(), clipped, unsettled, hiding});
+  // A mask's edge is smoothed as a vector's is.
+  list.push_back(
+      {object, (Digest() << state << clipState).value(), clipped, unsettled, hiding, inPlace && clipState == 0});
 }
 
 bool Survey::hidden(long index, const Rect& area) const { return lastHiding(area) > index; }
@@ -87,6 +95,13 @@ long Survey::lastHiding(const Rect& area) const {
     if (list[*at].cover.holds(area)) return static_cast<long>(*at);
   }
   return -1;
+}
+
+bool Survey::copiedOver(const Rect& area) const {
+  const long from = lastHiding(area);
+  if (from < 0) return false;
+  return std::all_of(list.begin() + from + 1, list.end(),
+                     [&](const Entry& entry) { return entry.inPlace || !entry.bounds.overlaps(area); });
 }
 
 Survey::Folding::Folding(Survey& survey) : survey(survey), outer(std::exchange(survey.folding, this)) {}

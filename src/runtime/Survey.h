@@ -45,6 +45,8 @@ class Survey {
     bool unsettled = false;
     /// Whole pixels that it paints over entirely, hiding what lies below.
     Rect cover;
+    /// Pixels laid on whole pixel for whole pixel and unmasked, which come out the same through any clip.
+    bool inPlace = false;
   };
 
   /// The side of a tile of the changed region, in pixels, from the screen's corner.
@@ -55,6 +57,8 @@ class Survey {
 
   /// `cover` counts only where the object is drawn straight on the screen, not faded or masked with others.
   void add(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled, const Rect& cover = {});
+  /// As add(), for remembered pixels laid on whole pixel for whole pixel.
+  void addCopy(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled, const Rect& cover);
   /// As add(), for pixels laid on in place, whole pixel for whole pixel, which touch nothing beyond `bounds`.
   void addInPlace(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled);
   const std::vector<Entry>& entries() const { return list; }
@@ -65,6 +69,8 @@ class Survey {
   bool hidden(long index, const Rect& area) const;
   /// The last entry that hides all of `area`, or -1.
   long lastHiding(const Rect& area) const;
+  /// Whether something hides all of `area` and all that is drawn over it there is laid on in place.
+  bool copiedOver(const Rect& area) const;
 
   /// While it lasts, what is added goes into one digest, for an object that is drawn as a whole from its parts.
   class Folding {
@@ -74,6 +80,8 @@ class Survey {
     ~Folding();
     std::uint64_t state() const { return digest.value(); }
     bool unsettled() const { return anyUnsettled; }
+    /// Whether all that was added is laid on in place.
+    bool copied() const { return allCopied; }
 
    private:
     friend class Survey;
@@ -81,6 +89,7 @@ class Survey {
     Folding* outer;
     Digest digest;
     bool anyUnsettled = false;
+    bool allCopied = true;
   };
 
   /// While it lasts, what is added is clipped to `area`, in pixels, which has the digest `state`.
@@ -97,7 +106,8 @@ class Survey {
   };
 
  private:
-  void put(std::uint64_t object, std::uint64_t state, const Rect& touched, bool unsettled, const Rect& cover);
+  void put(std::uint64_t object, std::uint64_t state, const Rect& touched, bool unsettled, const Rect& cover,
+           bool inPlace = false);
 
   static inline std::uint64_t made = 0;
   std::uint64_t number = ++made;
