@@ -1,6 +1,7 @@
 #include "runtime/Runtime.h"
 
 #include <cairo.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,7 +29,7 @@ constexpr double AREA_PER_WORKER = 250'000;
 /// Milliseconds of drawing, at what the last frames took for each pixel, beyond which a frame is heavy: it is shared
 /// out among a thread for each so many. A lighter one stays on as few threads as its area is worth.
 constexpr double HEAVY_MS = 3, MS_PER_WORKER = 1;
-/// How much of the cost per pixel each frame's drawing makes up.
+/// The weight of each frame's drawing in the cost per pixel, which so follows the last few frames.
 constexpr double COST_WEIGHT = 0.25;
 /// Drawing a piece walks the whole tree: two pieces are drawn as one where that paints no more than so many more
 /// pixels.
@@ -39,6 +40,13 @@ constexpr double EDGE_MARGIN = 32;
 constexpr double APART = 32;
 
 double areaOf(const Rect& rect) { return rect.width * rect.height; }
+
+/// The processor time of the calling thread, in milliseconds: what its work cost, however the machine shares it out.
+double threadMs() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
 
 /// The rectangles to draw the region in: neighbours are joined where the pixels in between cost less than a piece.
 std::vector<Rect> piecesOf(std::vector<Rect> rects) {
@@ -325,7 +333,7 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
       [&](int) {
         for (size_t each = next++; each < pieces.size(); each = next++) {
           const Piece& piece = pieces[each];
-          const auto begun = std::chrono::steady_clock::now();
+          const double begun = threadMs();
           Canvas column(target.part(piece.band));
           column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
           if (piece.parts.size() == 1 && piece.area == piece.band) {
@@ -342,7 +350,7 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
             column.clipToUnion(piece.parts);
             cairo_paint(column.cairo());
           }
-          took[each] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
+          took[each] = threadMs() - begun;
         }
       },
       lots.threads);
