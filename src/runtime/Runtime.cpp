@@ -1,7 +1,6 @@
 #include "runtime/Runtime.h"
 
 #include <cairo.h>
-#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -26,11 +25,6 @@ Runtime* running = nullptr;
 /// Pixels that are worth another thread: each thread walks the whole tree, so a small change shared out costs a
 /// laptop more of a processor than it saves on the clock.
 constexpr double AREA_PER_WORKER = 250'000;
-/// Milliseconds of drawing, at what the last frames took for each pixel, beyond which a frame is heavy: it is shared
-/// out among a thread for each so many. A lighter one stays on as few threads as its area is worth.
-constexpr double HEAVY_MS = 3, MS_PER_WORKER = 1;
-/// The weight of each frame's drawing in the cost per pixel, which so follows the last few frames.
-constexpr double COST_WEIGHT = 0.25;
 /// Drawing a piece walks the whole tree: two pieces are drawn as one where that paints no more than so many more
 /// pixels.
 constexpr double PIECE_COST = 64 * 64;
@@ -40,13 +34,6 @@ constexpr double EDGE_MARGIN = 32;
 constexpr double APART = 32;
 
 double areaOf(const Rect& rect) { return rect.width * rect.height; }
-
-/// The processor time of the calling thread, in milliseconds: what its work cost, however the machine shares it out.
-double threadMs() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-}
 
 /// The rectangles to draw the region in: neighbours are joined where the pixels in between cost less than a piece.
 std::vector<Rect> piecesOf(std::vector<Rect> rects) {
@@ -95,16 +82,10 @@ struct Piece {
   std::vector<Rect> parts;
 };
 
-/// The lots of a drawing, the largest first, and how many threads draw them.
-struct Lots {
+/// The region's parts in each band, shared out among threads: as many as their area is worth.
+std::vector<std::vector<Piece>> sharedOut(const std::vector<Rect>& region, const std::vector<Rect>& bands) {
   std::vector<Piece> pieces;
-  int threads = 0;
-};
-
-/// The region's parts in each band, in lots, shared out among as many threads as their area is worth, or where the
-/// drawing is heavy at `msPerPixel`, as many as its milliseconds are.
-Lots sharedOut(const std::vector<Rect>& region, const std::vector<Rect>& bands, double msPerPixel) {
-  std::vector<Piece> pieces;
+  double total = 0;
   for (const Rect& band : bands) {
     std::vector<Rect> parts;
     for (const Rect& rect : region) {
@@ -122,15 +103,19 @@ Lots sharedOut(const std::vector<Rect>& region, const std::vector<Rect>& bands, 
       }
     }
   }
-  double total = 0;
   for (const Piece& piece : pieces) total += areaOf(piece.area);
-  int workers = std::clamp(static_cast<int>(std::ceil(total / AREA_PER_WORKER)), 1, Workers::count());
-  if (const double expected = total * msPerPixel; expected > HEAVY_MS) {
-    workers = std::clamp(static_cast<int>(std::ceil(expected / MS_PER_WORKER)), workers, Workers::count());
-  }
+  const auto workers =
+      static_cast<size_t>(std::clamp(static_cast<int>(std::ceil(total / AREA_PER_WORKER)), 1, Workers::count()));
   std::ranges::sort(pieces, std::greater{}, [](const Piece& piece) { return areaOf(piece.area); });
-  const int threads = std::min(workers, static_cast<int>(pieces.size()));
-  return {std::move(pieces), threads};
+  std::vector<std::vector<Piece>> shares(workers);
+  std::vector<double> load(workers);
+  for (Piece& piece : pieces) {
+    const auto least = std::ranges::min_element(load) - load.begin();
+    load[least] += areaOf(piece.area);
+    shares[least].push_back(std::move(piece));
+  }
+  std::erase_if(shares, [](const auto& share) { return share.empty(); });
+  return shares;
 }
 
 std::vector<Ref<>> upToRoot(DisplayObject* object) {
@@ -308,9 +293,7 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
   if (!workers) workers = std::make_unique<Workers>();
   const Matrix matrix = canvas.matrix();
   const Pixels& target = canvas.target();
-  // A whole drawing beside the screen is shared out by its area alone, and tells nothing of the screen's cost.
-  const Lots lots = sharedOut(piecesOf(region), bandsOf(shown, target.width()), survey ? msPerPixel : 0);
-  const std::vector<Piece>& pieces = lots.pieces;
+  const auto shares = sharedOut(piecesOf(region), bandsOf(shown, target.width()));
   const auto paint = [&](Canvas& on, const Piece& piece) {
     // What lies wholly below something opaque, in each of the parts, is not drawn.
     long hiddenBelow = -1;
@@ -326,44 +309,29 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
     top->draw(on);
     Hiding::current = nullptr;
   };
-  // Lots are taken in turn, the largest first, and timed, which tells what the next frames' pixels will cost.
-  std::atomic<size_t> next = 0;
-  std::vector<double> took(pieces.size());
   workers->run(
-      [&](int) {
-        for (size_t each = next++; each < pieces.size(); each = next++) {
-          const Piece& piece = pieces[each];
-          const double begun = threadMs();
+      [&](int number) {
+        for (const Piece& piece : shares[number]) {
           Canvas column(target.part(piece.band));
           column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
           if (piece.parts.size() == 1 && piece.area == piece.band) {
             paint(column, piece);
-          } else {
-            // Cairo smooths an edge a little otherwise near the end of a clip, or within a clip of several
-            // rectangles: the parts are drawn in the rectangle around them with a margin, as a group, and only they
-            // are laid on.
-            column.clip(piece.area.grown(EDGE_MARGIN).intersected(piece.band));
-            cairo_push_group(column.cairo());
-            paint(column, piece);
-            column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
-            cairo_pop_group_to_source(column.cairo());
-            column.clipToUnion(piece.parts);
-            cairo_paint(column.cairo());
+            continue;
           }
-          took[each] = threadMs() - begun;
+          // Cairo smooths an edge a little otherwise near the end of a clip, or within a clip of several rectangles:
+          // the parts are drawn in the rectangle around them with a margin, as a group, and only they are laid on.
+          column.clip(piece.area.grown(EDGE_MARGIN).intersected(piece.band));
+          cairo_push_group(column.cairo());
+          paint(column, piece);
+          column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
+          cairo_pop_group_to_source(column.cairo());
+          column.clipToUnion(piece.parts);
+          cairo_paint(column.cairo());
         }
       },
-      lots.threads);
+      static_cast<int>(shares.size()));
   // The parts were written behind Cairo's back.
   cairo_surface_mark_dirty(target.surface().get());
-  double ms = 0, pixels = 0;
-  for (size_t each = 0; each < pieces.size(); ++each) {
-    ms += took[each];
-    pixels += areaOf(pieces[each].area);
-  }
-  if (survey && pixels > 0) {
-    msPerPixel = msPerPixel > 0 ? msPerPixel + COST_WEIGHT * (ms / pixels - msPerPixel) : ms / pixels;
-  }
 }
 
 void Runtime::draw(Canvas& canvas) {

@@ -154,8 +154,6 @@ class Runtime {
   Point pointer;
   double rate = 24;
   double density = 1;
-  /// Milliseconds that the last frames' drawing took for each pixel, summed over the threads.
-  double msPerPixel = 0;
   long long time = 0;
   int dispatchDepth = 0;
   Forms taking = Forms::Chosen;
