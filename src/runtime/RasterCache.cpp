@@ -116,8 +116,9 @@ void RasterCache::endFrame() {
   double pixels = 0;
   size_t count = 0;
   std::erase_if(rasters, [&](const auto& raster) {
-    for (const auto& tile : raster->tiles)
-      pixels += tile.ready || raster->whole ? tile.area.width * tile.area.height : 0;
+    for (const auto& tile : raster->tiles) {
+      if (raster->heldAway < drawnFrames && (tile.ready || raster->whole)) pixels += tile.area.width * tile.area.height;
+    }
     return (++count > MOST_RASTERS || pixels > BUDGET_PIXELS * screenScale) && raster->lastUsed < drawnFrames;
   });
   ++drawnFrames;

@@ -31,6 +31,9 @@ struct Raster {
   std::optional<Pixels> whole;
   Rect area;
   long lastUsed = 0;
+  /// The last frame for which it was held for something that comes and goes, while it was away: then its pixels do not
+  /// count against the pictures' budget, so that it does not push out what the screen shows.
+  long heldAway = -1;
   /// For a person's pose kept in pieces, in place of one tile: the pixels of each, which poses may share, and their
   /// count.
   std::optional<std::vector<std::pair<const void*, double>>> pieces;

@@ -396,9 +396,12 @@ void Runtime::drawAgain(Canvas& canvas) {
   cairo_paint(canvas.cairo());
 }
 
-void Runtime::paintAhead(DisplayObject& object) {
-  if (std::ranges::none_of(ahead, [&](const Ahead& each) { return each.object.get() == &object; })) {
-    ahead.push_back({Ref<>(object)});
+void Runtime::paintAhead(DisplayObject& object, bool everyTime) {
+  const auto found = std::ranges::find_if(ahead, [&](const Ahead& each) { return each.object.get() == &object; });
+  if (found == ahead.end()) {
+    ahead.push_back({Ref<>(object), false, everyTime});
+  } else {
+    found->everyTime |= everyTime;
   }
 }
 
@@ -444,11 +447,15 @@ bool isSeen(const DisplayObject& object) {
 }  // namespace
 
 void Runtime::paintSomeAhead(const Matrix& screen, const Rect& shown) {
-  std::erase_if(ahead, [](const Ahead& each) { return !each.object || (!each.covered && isSeen(*each.object)); });
+  std::erase_if(ahead, [](const Ahead& each) {
+    return !each.object || (!each.covered && !each.everyTime && isSeen(*each.object));
+  });
   std::vector<std::function<void()>> unpainted;
   std::unordered_multimap<std::uint64_t, Matrix> wanted;
-  for (const auto& [object, covered] : ahead) {
-    eachPicture(*object, screen * object->stageMatrix(), [&](const ImagePtr& image, const Matrix& matrix) {
+  for (const Ahead& each : ahead) {
+    const bool covered = each.covered, onScreenOnly = each.everyTime;
+    if (onScreenOnly && isSeen(*each.object)) continue;
+    eachPicture(*each.object, screen * each.object->stageMatrix(), [&](const ImagePtr& image, const Matrix& matrix) {
       if (covered && !matrix.map(image->bounds()).overlaps(shown)) return;
       const Matrix linear{matrix.a, matrix.b, matrix.c, matrix.d};
       if (!covered) {
@@ -459,8 +466,14 @@ void Runtime::paintSomeAhead(const Matrix& screen, const Rect& shown) {
         const auto [from, to] = lastAhead.equal_range(image->serial());
         if (std::none_of(from, to, [&](const auto& last) { return alike(last.second, linear); })) return;
       }
+      // What comes and goes keeps, while it is away, only the pixels that it shows where it stands. It is placed on
+      // whole pixels, as it is drawn.
+      const Point snap{std::floor(matrix.tx + 0.501), std::floor(matrix.ty + 0.501)};
+      const auto within = onScreenOnly
+                              ? std::optional(Rect{shown.x - snap.x, shown.y - snap.y, shown.width, shown.height})
+                              : std::nullopt;
       const size_t from = unpainted.size();
-      image->prepare(linear, unpainted);
+      image->prepare(linear, unpainted, within);
       for (size_t part = from; part < unpainted.size(); ++part) {
         unpainted[part] = [image, paint = std::move(unpainted[part])] { paint(); };
       }

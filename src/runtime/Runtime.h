@@ -57,7 +57,9 @@ class Runtime {
   /// drawn when it is shown where it stands, once they keep that from one drawing to the next. They are painted on
   /// threads below the game's, which each drawing gives a share of its time but does not wait for past that, and kept
   /// until seen. People and texts are left to be drawn when seen.
-  void paintAhead(DisplayObject& object);
+  /// With `everyTime`, the same again whenever it is hidden after it has been seen, till `stopPaintingAhead`: for
+  /// something that comes and goes, which keeps its pixels meanwhile.
+  void paintAhead(DisplayObject& object, bool everyTime = false);
   /// The same for a subtree that is shown but lies behind something opaque, such as a curtain that will lift, until
   /// `stopPaintingAhead`: the pictures of it that fall within the screen.
   void paintBehindCover(DisplayObject& object);
@@ -143,6 +145,7 @@ class Runtime {
   struct Ahead {
     Ref<> object;
     bool covered = false;  ///< Shown, behind a cover.
+    bool everyTime = false;
   };
   std::vector<Ahead> ahead;
   /// The pictures of hidden subtrees that the last drawing wanted painted ahead, by serial, at their sizes and angles.

@@ -154,6 +154,8 @@ Clip& STAGE_BASE::holder(std::string_view path) {
 Clip& STAGE_BASE::zoom(std::string_view path) {
   Clip& found = holder(path);
   found.gotoAndStop("POP_OPEN");
+  // It opens all at once over the whole screen, as often as it is opened.
+  runtime::Runtime::current().paintAhead(found, true);
   return hidden(found);
 }
 

@@ -211,22 +211,24 @@ Clip& hiddenSquare(Clip& root, std::atomic<int>& paints) {
   return later;
 }
 
+/// Pictures seen meanwhile, each drawn twice, fill the remembered pixels far beyond their budget.
+void seeOthers(Clip& root, const std::function<void()>& draw) {
+  for (int frame = 0; frame < 20; ++frame) {
+    const auto passing = std::make_shared<Image>(Rect{0, 0, 640, 1120}, [](Canvas& canvas) {
+      canvas.fill({0, 0, 640, 1120}, Color::rgb(0x0000ff));
+    });
+    auto& shown = *root.add<Bitmap>(passing);
+    draw(), draw();
+    shown.removeFromParent();
+  }
+}
+
 TEST_F(ClipTest, APicturePaintedAheadIsReadyWhenItIsFirstSeenAndKeptTillThen) {
   Clip& root = show("{layers: []}");
   std::atomic<int> paints = 0;
   Clip& later = hiddenSquare(root, paints);
   world->paintAhead(later);
-  const auto seeOthers = [&] {
-    // Pictures seen meanwhile fill the remembered pixels far beyond their budget.
-    for (int frame = 0; frame < 20; ++frame) {
-      const auto passing = std::make_shared<Image>(Rect{0, 0, 640, 1120}, [](Canvas& canvas) {
-        canvas.fill({0, 0, 640, 1120}, Color::rgb(0x0000ff));
-      });
-      auto& shown = *root.add<Bitmap>(passing);
-      pixel(0, 0), pixel(0, 0);
-      shown.removeFromParent();
-    }
-  };
+  const auto seeOthers = [&] { ::seeOthers(root, [&] { pixel(0, 0); }); };
   seeOthers();
   drawUntil([&] { return paints == 4; });
   later.show();
@@ -236,6 +238,34 @@ TEST_F(ClipTest, APicturePaintedAheadIsReadyWhenItIsFirstSeenAndKeptTillThen) {
   const int before = paints;
   EXPECT_EQ(pixel(300, 500), 0xff008000);
   EXPECT_EQ(paints, before) << "painted ahead, and not let go while it was shown but faded out";
+}
+
+TEST_F(ClipTest, APicturePaintedAheadEveryTimeIsReadyEachTimeItComesBack) {
+  Clip& root = show("{layers: []}");
+  std::atomic<int> paints = 0;
+  Clip& later = hiddenSquare(root, paints);
+  std::atomic<int> offScreen = 0;
+  const auto beside = std::make_shared<Image>(Rect{0, 0, 400, 400}, [&](Canvas& canvas) {
+    ++offScreen;
+    canvas.fill({0, 0, 400, 400}, Color::rgb(0xff00ff));
+  });
+  later.add<Bitmap>(beside)->setPosition(700, 300);
+  world->paintAhead(later, true);
+  for (int time = 1; time <= 2; ++time) {
+    seeOthers(root, [&] { pixel(0, 0); });
+    const int before = paints;
+    later.show();
+    EXPECT_EQ(pixel(300, 500), 0xff00ff00);
+    EXPECT_EQ(paints, before) << "painted ahead before it was shown the time " << time;
+    later.hide();
+  }
+  EXPECT_EQ(offScreen, 0) << "what it shows beside the screen is not kept while it is away";
+  world->stopPaintingAhead(later);
+  seeOthers(root, [&] { pixel(0, 0); });
+  const int before = paints;
+  later.show();
+  EXPECT_EQ(pixel(300, 500), 0xff00ff00);
+  EXPECT_GT(paints, before) << "no longer painted ahead";
 }
 
 TEST_F(ClipTest, APictureNoLongerWantedAheadIsPaintedOnlyWhenSeen) {
