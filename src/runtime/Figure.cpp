@@ -645,35 +645,38 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     const Rect area = keptArea(*each.look->posture, each.look->placed);
     return area.width * area.height;
   });
-  // A person who holds something is painted once for each layer, each time as a whole: the layers after the first
-  // are jobs of their own, taken before the people, who paint their first layer, wait for the others and cut them.
+  // A person who holds something is painted once for each layer, each time as a whole: every layer is a job of its
+  // own. The people are cut into tiles only once all are painted, as the cutting lets go of a layer's whole pixels,
+  // which a job not yet begun would still paint into.
   struct Layer {
     const Look* look;
-    std::shared_ptr<Raster> raster;
+    Raster::Tile* tile;
     size_t index;
   };
   std::vector<Layer> layers;
   for (const Due& each : due) {
     const auto kept = each.look->pixels();
-    for (size_t layer = 1; layer < kept.size(); ++layer) {
+    for (size_t layer = 0; layer < kept.size(); ++layer) {
       if (!kept[layer]->pieces && !kept[layer]->tiles.front().pixels)
-        layers.push_back({each.look.get(), kept[layer], layer});
+        layers.push_back({each.look.get(), &kept[layer]->tiles.front(), layer});
     }
   }
   std::atomic<size_t> next = 0;
   workers.run(
       [&](int) {
-        for (size_t each = next++; each < layers.size() + due.size(); each = next++) {
-          if (each < layers.size()) {
-            layers[each].look->paintTile(layers[each].index, layers[each].raster->tiles.front());
-            continue;
-          }
-          const Due& person = due[each - layers.size()];
-          const std::lock_guard lock(person.figure->guard);
-          person.look->cutIntoCells(person.whole, person.figure->pieces);
+        for (size_t each = next++; each < layers.size(); each = next++)
+          layers[each].look->paintTile(layers[each].index, *layers[each].tile);
+      },
+      static_cast<int>(layers.size()));
+  next = 0;
+  workers.run(
+      [&](int) {
+        for (size_t each = next++; each < due.size(); each = next++) {
+          const std::lock_guard lock(due[each].figure->guard);
+          due[each].look->cutIntoCells(due[each].whole, due[each].figure->pieces);
         }
       },
-      static_cast<int>(layers.size() + due.size()));
+      static_cast<int>(due.size()));
 }
 
 void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
