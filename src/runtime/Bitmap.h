@@ -2,7 +2,6 @@
 
 #include "runtime/DisplayObject.h"
 #include "runtime/Image.h"
-#include "runtime/Survey.h"
 
 namespace runtime {
 
@@ -27,10 +26,8 @@ class Bitmap : public DisplayObject {
   void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override {
     // Pixels that the picture no longer remembers would be drawn otherwise now.
     held = picture && picture->keep(screen);
-    if (!held) return DisplayObject::surveyContent(survey, screen, opacity);
     // Its remembered pixels are copied onto whole pixels.
-    survey.addCopy(serial(), (Digest() << contentState() << opacity << screen).value(), contentBounds(screen),
-                   unsettled(), opaqueArea(screen, opacity, survey.visibleArea()));
+    surveyAsOne(survey, screen, opacity, held);
   }
   std::uint64_t contentState() const override { return picture ? picture->serial() * 2 + held : 0; }
   Rect opaqueArea(const Matrix& screen, double opacity, const Rect& visible) const override {

@@ -4,7 +4,6 @@
 
 #include "runtime/Canvas.h"
 #include "runtime/DisplayObject.h"
-#include "runtime/Survey.h"
 
 namespace runtime {
 
@@ -26,9 +25,7 @@ class Box : public DisplayObject {
     // A tap area draws nothing, and a rectangle on whole pixels fills them alike through any clip.
     const Rect area = screen.map(rect);
     const bool whole = radius <= 0 && screen.b == 0 && screen.c == 0 && area == area.roundedOut();
-    if (color.alpha > 0 && !whole) return DisplayObject::surveyContent(survey, screen, opacity);
-    survey.addCopy(serial(), (Digest() << contentState() << opacity << screen).value(), area, unsettled(),
-                   opaqueArea(screen, opacity, survey.visibleArea()));
+    surveyAsOne(survey, screen, opacity, color.alpha <= 0 || whole);
   }
   Rect opaqueArea(const Matrix& screen, double opacity, const Rect& visible) const override {
     if (color.alpha * opacity < 1 || radius > 0 || screen.b != 0 || screen.c != 0) return {};

@@ -151,8 +151,14 @@ void DisplayObject::surveyOwn(Survey& survey, const Matrix& outer, double opacit
 }
 
 void DisplayObject::surveyContent(Survey& survey, const Matrix& screen, double opacity) const {
-  survey.add(serial(), (Digest() << contentState() << opacity << screen).value(), contentBounds(screen), unsettled(),
-             opaqueArea(screen, opacity, survey.visibleArea()));
+  surveyAsOne(survey, screen, opacity, false);
+}
+
+void DisplayObject::surveyAsOne(Survey& survey, const Matrix& screen, double opacity, bool copied) const {
+  const std::uint64_t state = (Digest() << contentState() << opacity << screen).value();
+  const Rect cover = opaqueArea(screen, opacity, survey.visibleArea());
+  copied ? survey.addCopy(serial(), state, contentBounds(screen), unsettled(), cover)
+         : survey.add(serial(), state, contentBounds(screen), unsettled(), cover);
 }
 
 void DisplayObject::drawLook(Canvas& target, double opacity) const {

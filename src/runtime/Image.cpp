@@ -91,10 +91,6 @@ Rect opaqueWithin(const Pixels& pixels, Rect within, int holes = 3) {
   return {};
 }
 
-bool alike(const Matrix& m, const Matrix& n) {
-  return std::abs(m.a - n.a) + std::abs(m.b - n.b) + std::abs(m.c - n.c) + std::abs(m.d - n.d) < 2e-4;
-}
-
 double magnification(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
 }  // namespace
@@ -142,6 +138,10 @@ bool Image::keep(const Matrix& transform) const {
 }
 
 unsigned Image::standIns() { return drawnStandIn; }
+
+bool Image::alike(const Matrix& m, const Matrix& n) {
+  return std::abs(m.a - n.a) + std::abs(m.b - n.b) + std::abs(m.c - n.c) + std::abs(m.d - n.d) < 2e-4;
+}
 
 void Image::countStandIn() {
   ++drawnStandIn;

@@ -51,6 +51,8 @@ class Image {
   static unsigned standIns();
   /// Counts a drawing in a stand-in form that is not an image's.
   static void countStandIn();
+  /// Whether two linear transforms give the same size and angle, as an image's pixels for them are told apart.
+  static bool alike(const Matrix& m, const Matrix& n);
 
  private:
   struct Sighting {

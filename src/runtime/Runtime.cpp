@@ -430,11 +430,6 @@ void eachPicture(const DisplayObject& object, const Matrix& matrix,
   }
 }
 
-/// The same size and angle, as an image's pixels are told apart.
-bool alike(const Matrix& m, const Matrix& n) {
-  return std::abs(m.a - n.a) + std::abs(m.b - n.b) + std::abs(m.c - n.c) + std::abs(m.d - n.d) < 2e-4;
-}
-
 /// Shown, and not faded out all the way.
 bool isSeen(const DisplayObject& object) {
   if (!object.shown()) return false;
@@ -464,7 +459,7 @@ void Runtime::paintSomeAhead(const Matrix& screen, const Rect& shown) {
         // is painted ahead once it has kept its size and angle from one frame to the next.
         wanted.emplace(image->serial(), linear);
         const auto [from, to] = lastAhead.equal_range(image->serial());
-        if (std::none_of(from, to, [&](const auto& last) { return alike(last.second, linear); })) return;
+        if (std::none_of(from, to, [&](const auto& last) { return Image::alike(last.second, linear); })) return;
       }
       // What comes and goes keeps, while it is away, only the pixels that it shows where it stands. It is placed on
       // whole pixels, as it is drawn.
