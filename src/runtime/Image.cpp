@@ -91,6 +91,22 @@ Rect opaqueWithin(const Pixels& pixels, Rect within, int holes = 3) {
   return {};
 }
 
+/// Whether the canvas draws on whole pixels, moved by whole pixels and clipped to rectangles of them: there pixels laid
+/// on in place, if opaque, come out as they are.
+bool onWholePixels(Canvas& canvas) {
+  const Matrix m = canvas.matrix();
+  const auto whole = [](double value) { return value == std::floor(value); };
+  if (m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1 || !whole(m.tx) || !whole(m.ty)) return false;
+  cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(canvas.cairo());
+  bool boxes = clip->status == CAIRO_STATUS_SUCCESS;
+  for (int i = 0; boxes && i < clip->num_rectangles; ++i) {
+    const cairo_rectangle_t& box = clip->rectangles[i];
+    boxes = whole(box.x) && whole(box.y) && whole(box.width) && whole(box.height);
+  }
+  cairo_rectangle_list_destroy(clip);
+  return boxes;
+}
+
 double magnification(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
 }  // namespace
@@ -162,10 +178,22 @@ void Image::paint(Canvas& canvas, double alpha) const {
 
 void Image::drawRaster(Canvas& canvas, Raster& raster, double alpha) const {
   const Rect needed = canvas.visibleArea().grown(raster.whole ? FILTER_REACH : 0);
+  // Opaque pixels laid over others, at full opacity and whole pixel for whole pixel, replace them: where all that is
+  // drawn of a tile is opaque, it is copied, which is quicker.
+  const bool copies = !raster.whole && alpha >= 1 && onWholePixels(canvas);
   for (Raster::Tile& tile : raster.tiles) {
     if (!tile.area.overlaps(needed)) continue;
     paintTile(raster, tile);
-    if (!raster.whole) canvas.paint(*tile.pixels, tile.area, alpha);
+    if (raster.whole) continue;
+    if (copies && tile.opaque.holds(tile.area.intersected(needed))) {
+      // A copy replaces all that the clip lets through, also beyond the pixels copied.
+      const Canvas::Saved saved(canvas);
+      canvas.clip(tile.opaque);
+      cairo_set_operator(canvas.cairo(), CAIRO_OPERATOR_SOURCE);
+      canvas.paint(*tile.pixels, tile.area);
+    } else {
+      canvas.paint(*tile.pixels, tile.area, alpha);
+    }
   }
   if (raster.whole) canvas.paint(*raster.whole, raster.area, alpha);
 }

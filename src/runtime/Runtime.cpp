@@ -334,6 +334,8 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
           column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
           cairo_pop_group_to_source(column.cairo());
           column.clipToUnion(piece.parts);
+          // Within the parts the group is opaque, over black or over what hides them: laid on, it is a copy.
+          cairo_set_operator(column.cairo(), CAIRO_OPERATOR_SOURCE);
           cairo_paint(column.cairo());
         }
       },
