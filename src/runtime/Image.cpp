@@ -340,7 +340,17 @@ bool Image::seenBefore(const Matrix& linear) const {
 std::shared_ptr<Raster> Image::addRaster(const Matrix& linear, bool whole) const {
   auto raster = newRaster(linear, whole);
   if (!raster) return nullptr;
-  if (rasters.size() == MOST_RASTERS) rasters.erase(rasters.begin());
+  std::erase_if(rasters, [](const auto& each) { return each.expired(); });
+  // The least lately drawn makes way, but not one drawn or surveyed in this frame: a picture that the survey found
+  // remembered would be drawn otherwise, and painted again in the next.
+  const auto used = [](const std::weak_ptr<Raster>& each) {
+    const auto held = each.lock();
+    return held ? held->lastUsed : -1;
+  };
+  if (rasters.size() >= MOST_RASTERS) {
+    const auto least = std::ranges::min_element(rasters, {}, used);
+    if (used(*least) < cache().frame()) rasters.erase(least);
+  }
   rasters.push_back(raster);
   cache().add(raster);
   return raster;
