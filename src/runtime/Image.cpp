@@ -201,8 +201,11 @@ Rect Image::opaqueOn(const Matrix& transform, const Rect& visible) const {
   for (bool shrunk = true; shrunk && !covered.empty();) {
     shrunk = false;
     for (const Raster::Tile& tile : raster->tiles) {
-      const Rect needed = placed(tile.area).intersected(covered), opaque = placed(tile.opaque);
-      if (needed.empty() || opaque.holds(needed)) continue;
+      // A tile beyond the visible area may be being painted ahead meanwhile: its opaque part is not read.
+      const Rect needed = placed(tile.area).intersected(covered);
+      if (needed.empty()) continue;
+      const Rect opaque = placed(tile.opaque);
+      if (opaque.holds(needed)) continue;
       // The cut that keeps the most: to the tile's opaque part, or past the tile.
       const Rect within = needed.intersected(opaque);
       std::vector<Rect> cuts{Rect{needed.right(), covered.y, covered.right() - needed.right(), covered.height},
