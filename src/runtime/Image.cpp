@@ -229,8 +229,11 @@ Rect Image::opaqueOn(const Matrix& transform, const Rect& visible) const {
   for (bool shrunk = true; shrunk && !covered.empty();) {
     shrunk = false;
     for (const Raster::Tile& tile : raster->tiles) {
-      const Rect needed = placed(tile.area).intersected(covered), opaque = placed(tile.opaque);
-      if (needed.empty() || opaque.holds(needed)) continue;
+      // A tile beyond the visible area may be being painted ahead meanwhile: its opaque part is not read.
+      const Rect needed = placed(tile.area).intersected(covered);
+      if (needed.empty()) continue;
+      const Rect opaque = placed(tile.opaque);
+      if (opaque.holds(needed)) continue;
       // The cut that keeps the most: to the tile's opaque part, or past the tile.
       const Rect within = needed.intersected(opaque);
       std::vector<Rect> cuts{Rect{needed.right(), covered.y, covered.right() - needed.right(), covered.height},
@@ -368,7 +371,17 @@ bool Image::seenBefore(const Matrix& linear) const {
 std::shared_ptr<Raster> Image::addRaster(const Matrix& linear, bool whole) const {
   auto raster = newRaster(linear, whole);
   if (!raster) return nullptr;
-  if (rasters.size() == MOST_RASTERS) rasters.erase(rasters.begin());
+  std::erase_if(rasters, [](const auto& each) { return each.expired(); });
+  // The least lately drawn makes way, but not one drawn or surveyed in this frame: a picture that the survey found
+  // remembered would be drawn otherwise, and painted again in the next.
+  const auto used = [](const std::weak_ptr<Raster>& each) {
+    const auto held = each.lock();
+    return held ? held->lastUsed : -1;
+  };
+  if (rasters.size() >= MOST_RASTERS) {
+    const auto least = std::ranges::min_element(rasters, {}, used);
+    if (used(*least) < cache().frame()) rasters.erase(least);
+  }
   rasters.push_back(raster);
   cache().add(raster);
   return raster;

@@ -194,4 +194,24 @@ TEST_F(RedrawTest, APictureStretchedFromPixelsOfAnotherShapeStaysWithinItsBounds
   }
 }
 
+TEST_F(RedrawTest, APictureStandingStillKeepsItsPixelsWhileACopyOfItTakesManySizes) {
+  // Its image keeps pixels for a couple of dozen sizes and angles: those that the screen shows now must not make way
+  // for those of the copy, or the picture standing still is painted again where nothing about it changed.
+  const auto still = world->root().add<runtime::Bitmap>(disc(Color::rgb(0xaa3355)));
+  still->setPosition(40, 800);
+  const auto growing = world->root().add<runtime::Bitmap>(still->image());
+  growing->setPosition(400, 800);
+  for (int frame = 0; frame < 4; ++frame) draw();
+  const Rect stillOnScreen{40, 800, 100, 100};
+  for (int size = 1; size <= 40; ++size) {
+    growing->setScale(1 + 0.02 * size);
+    // Each size is held for two frames, so that the second keeps pixels for it.
+    for (int frame = 0; frame < 2; ++frame) {
+      draw();
+      for (const Rect& rect : world->changed()) EXPECT_FALSE(rect.overlaps(stillOnScreen)) << "at size " << size;
+    }
+  }
+  expectWhole("after growing");
+}
+
 }  // namespace
