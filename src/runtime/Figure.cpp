@@ -476,12 +476,20 @@ void Figure::Look::cutIntoCells(Point whole, std::unordered_multimap<std::uint64
 
 namespace {
 
-bool samePixels(const Pixels& one, const Pixels& other) {
-  if (one.width() != other.width() || one.height() != other.height()) return false;
-  for (int row = 0; row < one.height(); ++row) {
-    if (std::memcmp(one.data() + static_cast<size_t>(row) * static_cast<size_t>(one.stride()),
-                    other.data() + static_cast<size_t>(row) * static_cast<size_t>(other.stride()),
-                    static_cast<size_t>(one.width()) * 4) != 0) {
+/// Pixels laid out in memory somewhere within others: `width` x `height` from `data`, rows `stride` bytes apart.
+struct Area {
+  const unsigned char* data;
+  size_t stride;
+  int width, height;
+};
+
+bool samePixels(const Pixels& piece, const Area& part) {
+  if (piece.width() != part.width || piece.height() != part.height) return false;
+  const unsigned char* data = piece.data();
+  const auto stride = static_cast<size_t>(piece.stride()), rowBytes = static_cast<size_t>(part.width) * 4;
+  for (int row = 0; row < part.height; ++row) {
+    if (std::memcmp(data + static_cast<size_t>(row) * stride, part.data + static_cast<size_t>(row) * part.stride,
+                    rowBytes) != 0) {
       return false;
     }
   }
@@ -489,13 +497,20 @@ bool samePixels(const Pixels& one, const Pixels& other) {
 }
 
 /// The pixels of `part` from among `pieces`, or a copy of them that joins them.
-Pixels pieceOf(const Pixels& part, std::uint64_t digest, std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
+Pixels pieceOf(const Area& part, std::uint64_t digest, std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
   const auto [first, last] = pieces.equal_range(digest);
   for (auto piece = first; piece != last; ++piece) {
     if (samePixels(piece->second, part)) return piece->second;
   }
-  Pixels copy(part.width(), part.height());
-  copyInto(part, copy, 0, 0);
+  // Most of a new pose's tiles are new: Cairo is asked about a piece's memory once, not for each row.
+  Pixels copy(part.width, part.height);
+  cairo_surface_t* surface = copy.surface().get();
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const auto stride = static_cast<size_t>(copy.stride()), rowBytes = static_cast<size_t>(part.width) * 4;
+  for (int row = 0; row < part.height; ++row) {
+    std::memcpy(data + static_cast<size_t>(row) * stride, part.data + static_cast<size_t>(row) * part.stride, rowBytes);
+  }
+  cairo_surface_mark_dirty(surface);
   return pieces.emplace(digest, copy)->second;
 }
 
@@ -505,14 +520,18 @@ void Figure::Look::keepInPieces(const std::vector<std::shared_ptr<Raster>>& kept
                                 std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
   for (size_t layer = 0; layer < kept.size(); ++layer) {
     const Raster::Tile& whole = kept[layer]->tiles.front();
+    const unsigned char* data = whole.pixels->data();
+    const auto stride = static_cast<size_t>(whole.pixels->stride());
     std::deque<Raster::Tile> tiles;
     std::vector<std::pair<const void*, double>> counts;
     for (const Cell& cell : cells[layer]) {
       Raster::Tile& tile = tiles.emplace_back();
       tile.area = cell.area;
-      tile.pixels = pieceOf(whole.pixels->part({cell.area.x - whole.area.x, cell.area.y - whole.area.y, cell.area.width,
-                                                cell.area.height}),
-                            cell.digest, pieces);
+      const auto x = static_cast<size_t>(cell.area.x - whole.area.x),
+                 y = static_cast<size_t>(cell.area.y - whole.area.y);
+      tile.pixels = pieceOf(
+          {data + y * stride + x * 4, stride, static_cast<int>(cell.area.width), static_cast<int>(cell.area.height)},
+          cell.digest, pieces);
       std::call_once(tile.painted, [] {});
       counts.emplace_back(tile.pixels->surface().get(), cell.area.width * cell.area.height);
     }
@@ -646,37 +665,41 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     return area.width * area.height;
   });
   // A person who holds something is painted once for each layer, each time as a whole: every layer is a job of its
-  // own. The people are cut into tiles only once all are painted, as the cutting lets go of a layer's whole pixels,
-  // which a job not yet begun would still paint into.
-  struct Layer {
-    const Look* look;
-    Raster::Tile* tile;
-    size_t index;
+  // own. A person is cut into tiles by the job that paints its last layer, as the cutting lets go of a layer's whole
+  // pixels, which a job not yet begun would still paint into; the others go on painting meanwhile. A person whose
+  // layers are all painted is only cut.
+  struct Job {
+    size_t person;
+    Raster::Tile* tile = nullptr;
+    size_t layer = 0;
   };
-  std::vector<Layer> layers;
-  for (const Due& each : due) {
-    const auto kept = each.look->pixels();
+  std::vector<Job> jobs;
+  std::vector<std::atomic<size_t>> unpainted(due.size());
+  for (size_t person = 0; person < due.size(); ++person) {
+    const auto kept = due[person].look->pixels();
+    const size_t first = jobs.size();
     for (size_t layer = 0; layer < kept.size(); ++layer) {
       if (!kept[layer]->pieces && !kept[layer]->tiles.front().pixels)
-        layers.push_back({each.look.get(), &kept[layer]->tiles.front(), layer});
+        jobs.push_back({person, &kept[layer]->tiles.front(), layer});
     }
+    unpainted[person] = jobs.size() - first;
+    if (jobs.size() == first) jobs.push_back({person});
   }
   std::atomic<size_t> next = 0;
   workers.run(
       [&](int) {
-        for (size_t each = next++; each < layers.size(); each = next++)
-          layers[each].look->paintTile(layers[each].index, *layers[each].tile);
-      },
-      static_cast<int>(layers.size()));
-  next = 0;
-  workers.run(
-      [&](int) {
-        for (size_t each = next++; each < due.size(); each = next++) {
-          const std::lock_guard lock(due[each].figure->guard);
-          due[each].look->cutIntoCells(due[each].whole, due[each].figure->pieces);
+        for (size_t each = next++; each < jobs.size(); each = next++) {
+          const Job& job = jobs[each];
+          const Due& person = due[job.person];
+          if (job.tile) {
+            person.look->paintTile(job.layer, *job.tile);
+            if (--unpainted[job.person] > 0) continue;
+          }
+          const std::lock_guard lock(person.figure->guard);
+          person.look->cutIntoCells(person.whole, person.figure->pieces);
         }
       },
-      static_cast<int>(due.size()));
+      static_cast<int>(jobs.size()));
 }
 
 void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {

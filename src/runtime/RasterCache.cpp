@@ -1,7 +1,7 @@
 #include "runtime/RasterCache.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace runtime {
 
@@ -17,16 +17,6 @@ constexpr long IDLE_FRAMES = 240;
 constexpr double BYTES_A_PIXEL = 4;
 
 double pixelsOf(const Raster& raster) { return raster.area.width * raster.area.height; }
-
-/// The pixels of a pose's layer that are not among those `counted` already: poses kept in pieces share those alike.
-double pixelsBeyond(const Raster& raster, std::unordered_set<const void*>& counted) {
-  if (!raster.pieces) return pixelsOf(raster);
-  double pixels = 0;
-  for (const auto& [piece, count] : *raster.pieces) {
-    if (counted.insert(piece).second) pixels += count;
-  }
-  return pixels;
-}
 
 }  // namespace
 
@@ -91,15 +81,25 @@ bool RasterCache::makeRoomForPose(double pixels, long keeping) {
   if (pixels > room) return false;
   if (wholePosePixels + piecePixels + pixels <= room) return true;
   std::ranges::stable_sort(poses, std::greater{}, [](const auto& pose) { return pose->lastUsed; });
-  double held = pixels;
-  std::unordered_set<const void*> counted;
-  for (auto pose = poses.begin(); pose != poses.end(); ++pose) {
-    held += pixelsBeyond(**pose, counted);
-    if (held <= room) continue;
-    if ((*pose)->lastUsed >= keeping) return false;
-    letGoOfPoses(pose, poses.end());
-    return true;
+  // The poses drawn least lately go, as few as make room: a piece is freed with the last pose that holds it. Only
+  // the poses that go are looked at, as a full cache meets a new pose in nearly every frame of people in motion.
+  double held = wholePosePixels + piecePixels + pixels;
+  std::unordered_map<const void*, int> holdersLeft;
+  auto from = poses.end();
+  while (held > room && from != poses.begin()) {
+    const Raster& pose = **--from;
+    if (pose.lastUsed >= keeping) return false;
+    if (!pose.pieces) {
+      held -= pixelsOf(pose);
+      continue;
+    }
+    for (const auto& [piece, count] : *pose.pieces) {
+      auto [left, first] = holdersLeft.try_emplace(piece, 0);
+      if (first) left->second = pieceHolders.at(piece).first;
+      if (--left->second == 0) held -= count;
+    }
   }
+  letGoOfPoses(from, poses.end());
   return true;
 }
 

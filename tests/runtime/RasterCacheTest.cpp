@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/RasterCache.h"
+
+using namespace runtime;
+
+namespace {
+
+constexpr double PIECE = 16 * 16;
+
+/// A pose's layer of one tile, kept, and then cut into pieces of 16 x 16 pixels, which other poses may share.
+std::shared_ptr<Raster> keptPose(RasterCache& cache, long lastUsed, const std::vector<const void*>& pieces) {
+  auto layer = std::make_shared<Raster>();
+  layer->area = {0, 0, 16, 16.0 * pieces.size()};
+  layer->tiles.emplace_back().area = layer->area;
+  layer->lastUsed = lastUsed;
+  EXPECT_TRUE(cache.keepPose({layer}));
+  std::vector<std::pair<const void*, double>> counts;
+  for (const void* piece : pieces) counts.emplace_back(piece, PIECE);
+  cache.cutPose(*layer, counts);
+  return layer;
+}
+
+TEST(RasterCacheTest, APoseLetsGoOfTheLeastLatelyDrawnUntilItFitsCountingSharedPiecesOnce) {
+  // Four pieces' worth of room, full: the oldest pose shares a piece with the next. A new pose of two pieces' worth
+  // frees nothing of the shared piece until both that hold it have gone; and a pose drawn lately is never let go, so
+  // then the new one is not kept and nothing goes.
+  struct Case {
+    std::string what;
+    long secondUsed;
+    bool newKept, firstKept, secondKept;
+  };
+  for (const Case& each : {Case{"the two oldest go", 200, true, false, false},
+                           Case{"the second was drawn lately", 250, false, true, true}}) {
+    RasterCache cache;
+    cache.limitPoses(static_cast<size_t>(4 * PIECE * 4));
+    for (int frame = 0; frame < 300; ++frame) cache.endFrame();
+    const int shared = 0, onlyFirst = 0, onlySecond = 0, onlyThird = 0;
+    const auto first = keptPose(cache, 100, {&shared, &onlyFirst});
+    const auto second = keptPose(cache, each.secondUsed, {&shared, &onlySecond});
+    const auto third = keptPose(cache, 299, {&onlyThird});
+    ASSERT_EQ(cache.poseBytes(), 4 * PIECE * 4) << each.what;
+
+    auto added = std::make_shared<Raster>();
+    added->area = {0, 0, 16, 32};
+    added->tiles.emplace_back().area = added->area;
+    added->lastUsed = 299;
+    EXPECT_EQ(cache.keepPose({added}), each.newKept) << each.what;
+    EXPECT_EQ(first->keptAsPose, each.firstKept) << each.what;
+    EXPECT_EQ(second->keptAsPose, each.secondKept) << each.what;
+    EXPECT_TRUE(third->keptAsPose) << each.what;
+    EXPECT_LE(cache.poseBytes(), 4 * PIECE * 4) << each.what;
+    EXPECT_EQ(cache.poseBytes(), (each.newKept ? 3 : 4) * PIECE * 4) << each.what;
+  }
+}
+
+}  // namespace
