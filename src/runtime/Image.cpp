@@ -18,6 +18,10 @@ namespace runtime {
 namespace {
 
 constexpr double TILE = 256, STRIP = 128, LARGEST_RASTER = 30e6;
+/// A raster larger than this is painted ahead, and its picture drawn otherwise until it is: every tile, or strip,
+/// costs the picture's shapes that reach into it, and a large picture's raster costs a frame several times its paint.
+/// A costly picture, which is stretched from pixels it has meanwhile, is painted ahead at a quarter of that.
+constexpr double LARGEST_RASTER_IN_FRAME = 4 * TILE * TILE;
 /// How far beyond a pixel of the screen resampling may read.
 constexpr double FILTER_REACH = 8;
 constexpr size_t MOST_RASTERS = 24, MOST_SIGHTINGS = 24;
@@ -127,10 +131,11 @@ void Image::draw(Canvas& canvas, double alpha) const {
   const Matrix full = canvas.matrix(), linear{full.a, full.b, full.c, full.d};
   const auto forms = canvas.oneOff ? Runtime::Forms::Chosen : Runtime::current().forms();
   const bool again = forms != Runtime::Forms::Chosen;
-  const std::shared_ptr<Raster> raster = again            ? rasterAsDrawn(linear, forms == Runtime::Forms::AsDrawn)
-                                         : !canvas.oneOff ? rasterFor(linear)
-                                         : canvas.usesHeldPixels ? heldRaster(linear)
-                                                                 : nullptr;
+  const std::shared_ptr<Raster> raster =
+      again                   ? rasterAsDrawn(linear, forms == Runtime::Forms::AsDrawn)
+      : !canvas.oneOff        ? rasterFor(linear, linear.map(canvas.visibleArea()).grown(FILTER_REACH + 1))
+      : canvas.usesHeldPixels ? heldRaster(linear)
+                              : nullptr;
   if (canvas.oneOff && !raster) return paint(canvas, alpha);
 
   // On whole pixels a remembered picture is a plain copy. The nudge makes every column of a frame round alike.
@@ -150,7 +155,7 @@ void Image::draw(Canvas& canvas, double alpha) const {
 bool Image::keep(const Matrix& transform) const {
   const auto raster = heldRaster({transform.a, transform.b, transform.c, transform.d});
   if (raster) raster->lastUsed = cache().frame();
-  return raster != nullptr;
+  return raster && !raster->pending;
 }
 
 unsigned Image::standIns() { return drawnStandIn; }
@@ -213,7 +218,7 @@ void Image::paintTile(Raster& raster, Raster::Tile& tile) const {
 
 Rect Image::opaqueOn(const Matrix& transform, const Rect& visible) const {
   const auto raster = heldRaster({transform.a, transform.b, transform.c, transform.d});
-  if (!raster) return {};
+  if (!raster || raster->pending) return {};
   // As `draw` puts it.
   const Point snap{std::floor(transform.tx + 0.501), std::floor(transform.ty + 0.501)};
   const auto placed = [&](const Rect& rect) { return Rect{rect.x + snap.x, rect.y + snap.y, rect.width, rect.height}; };
@@ -277,12 +282,13 @@ void Image::prepare(const Matrix& linear, std::vector<std::function<void()>>& un
   }
 }
 
-std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear) const {
+std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& needed) const {
   const std::lock_guard lock(Workers::lazyState());
   const long frame = cache().frame();
   // A frame draws a picture at one size and angle in one form, in every column that it reaches into, and its
   // drawing again for a comparison takes that form too.
   if (const Choice* made = choiceFor(linear)) {
+    if (const auto waiting = made->waiting.lock()) wantPainted(waiting, needed);
     if (!made->painted) made->raster.lock()->lastUsed = frame;
     return made->painted ? nullptr : made->raster.lock();
   }
@@ -290,6 +296,12 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear) const {
   const auto chosen = [&](std::shared_ptr<Raster> raster) {
     choices.push_back({linear, frame, raster, raster == nullptr});
     return raster;
+  };
+  // A large raster is painted ahead: meanwhile the picture is drawn as before it had one.
+  const auto pendingOne = [&](const std::shared_ptr<Raster>& pending) {
+    auto standIn = standInFor(pending, needed);
+    if (pending->pending) choices.push_back({linear, frame, standIn, standIn == nullptr, pending});
+    return pending->pending ? standIn : chosen(pending);
   };
   std::erase_if(rasters, [](const auto& raster) { return raster.expired(); });
   const auto held = [&](auto fits) -> std::shared_ptr<Raster> {
@@ -301,16 +313,23 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear) const {
     }
     return nullptr;
   };
-  if (auto exact = held([&](const Raster& has) { return alike(has.linear, linear); })) return chosen(exact);
+  if (auto exact = held([&](const Raster& has) { return alike(has.linear, linear); }))
+    return exact->pending ? pendingOne(exact) : chosen(exact);
   // A picture that turns or grows would be painted anew for every frame of it: remembered pixels are resampled.
   // Pixels are stretched from their own as cheaply.
   const bool resampled = costly || (!fromPixels && movedSinceLastFrame(linear));
-  if (seenBefore(linear) && !cache().isBusy()) return chosen(addRaster(linear));
+  if (seenBefore(linear) && !cache().isBusy()) {
+    auto raster = addRaster(linear);
+    if (!raster || raster->area.width * raster->area.height <= LARGEST_RASTER_IN_FRAME / (costly ? 4 : 1))
+      return chosen(raster);
+    raster->pending = true;
+    return pendingOne(raster);
+  }
   if (!resampled) return chosen(nullptr);
   const double wanted = magnification(linear);
   if (auto near = held([&](const Raster& has) {
         const double scale = magnification(has.linear);
-        return has.whole && scale >= 0.7 * wanted && scale <= 2.2 * wanted;
+        return has.whole && !has.pending && scale >= 0.7 * wanted && scale <= 2.2 * wanted;
       })) {
     return chosen(near);
   }
@@ -325,6 +344,61 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear) const {
   return chosen(nullptr);
 }
 
+std::shared_ptr<Raster> Image::standInFor(const std::shared_ptr<Raster>& pending, const Rect& needed) const {
+  const auto ready = [&](const Rect& within) {
+    return std::ranges::all_of(pending->tiles,
+                               [&](const Raster::Tile& tile) { return tile.ready || !tile.area.overlaps(within); });
+  };
+  // Ready where the last drawing wanted it, or, painted ahead while away, where this one does, it is drawn; a tile
+  // that has come into sight since is painted then.
+  if (ready(pending->wantedLast == cache().frame() - 1 ? pending->wanted : needed)) {
+    pending->pending = false;
+    return nullptr;
+  }
+  std::shared_ptr<Raster> standIn;
+  if (costly) {
+    // A costly picture is never painted: it is stretched from pixels of a size near, while there are any.
+    const double wanted = magnification(pending->linear);
+    for (const auto& each : rasters) {
+      const auto raster = each.lock();
+      if (!raster || raster == pending || !raster->whole || raster->pending) continue;
+      if (const double scale = magnification(raster->linear); scale >= 0.7 * wanted && scale <= 2.2 * wanted) {
+        standIn = raster;
+        break;
+      }
+    }
+    if (!standIn) {
+      pending->pending = false;
+      return nullptr;
+    }
+    standIn->lastUsed = cache().frame();
+  }
+  wantPainted(pending, needed);
+  return standIn;
+}
+
+void Image::wantPainted(const std::shared_ptr<Raster>& pending, const Rect& needed) const {
+  const long frame = cache().frame();
+  if (pending->wantedLast == frame) {
+    pending->wanted = pending->wanted.united(needed);
+  } else {
+    if (pending->wantedLast < frame - 1) pending->wantedSince = frame;
+    pending->wantedLast = frame;
+    pending->wanted = needed;
+  }
+  cache().paintSoon(pending, [image = weak_from_this(), held = std::weak_ptr(pending)](auto& parts) {
+    const auto picture = image.lock();
+    const auto raster = held.lock();
+    if (!picture || !raster) return;
+    for (Raster::Tile& tile : raster->tiles) {
+      if (tile.ready || tile.begun || !tile.area.overlaps(raster->wanted)) continue;
+      parts.emplace_back([picture, raster, &tile] {
+        if (!tile.begun.exchange(true)) picture->paintTile(*raster, tile);
+      });
+    }
+  });
+}
+
 const Image::Choice* Image::choiceFor(const Matrix& linear) const {
   const long frame = cache().frame();
   // The cache holds what was drawn until the next drawing.
@@ -337,7 +411,8 @@ const Image::Choice* Image::choiceFor(const Matrix& linear) const {
 std::shared_ptr<Raster> Image::rasterAsDrawn(const Matrix& linear, bool drawnNow) const {
   const std::lock_guard lock(Workers::lazyState());
   if (const Choice* made = drawnNow ? choiceFor(linear) : nullptr) return made->painted ? nullptr : made->raster.lock();
-  if (auto held = heldRaster(linear)) return held;
+  // The pixels of one still being painted ahead are painted apart, so that its painting goes on as if not drawn.
+  if (auto held = heldRaster(linear); held && !held->pending) return held;
   return newRaster(linear, false);
 }
 

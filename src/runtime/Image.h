@@ -14,7 +14,7 @@ namespace runtime {
 
 /// A picture that never changes, shared by everything that shows it. It is kept as vectors, so it is sharp at any
 /// size, and it remembers its pixels for as long as it is drawn at one size and angle.
-class Image {
+class Image : public std::enable_shared_from_this<Image> {
  public:
   using Painter = std::function<void(Canvas&)>;
 
@@ -42,7 +42,7 @@ class Image {
   void prepare(const Matrix& linear, std::vector<std::function<void()>>& unpainted,
                const std::optional<Rect>& within = std::nullopt) const;
   /// Holds on to the pixels that it remembers for this transform's size and angle, as if drawn, and tells whether
-  /// there are any. Call it only between drawings.
+  /// there are any that a drawing would copy: not those still being painted ahead. Call it only between drawings.
   bool keep(const Matrix& transform) const;
   /// Whole pixels within `visible` that a drawing through `transform`, from pixels already painted, covers wholly.
   Rect opaqueOn(const Matrix& transform, const Rect& visible) const;
@@ -59,15 +59,23 @@ class Image {
     Matrix linear;
     long frame;
   };
-  /// What a drawing on the screen drew at a size and angle: remembered pixels, or none where it painted.
+  /// What a drawing on the screen drew at a size and angle: remembered pixels, or none where it painted; and the
+  /// pixels being painted ahead for it meanwhile, if any.
   struct Choice {
     Matrix linear;
     long frame;
     std::weak_ptr<Raster> raster;
     bool painted;
+    std::weak_ptr<Raster> waiting = {};
   };
 
-  std::shared_ptr<Raster> rasterFor(const Matrix& linear) const;
+  /// `needed` is what the drawing shows of the picture, in the pixels of `linear`.
+  std::shared_ptr<Raster> rasterFor(const Matrix& linear, const Rect& needed) const;
+  /// For a pending raster at the size and angle: what the drawing takes meanwhile, and has it painted ahead where it
+  /// is needed. Null where it paints.
+  std::shared_ptr<Raster> standInFor(const std::shared_ptr<Raster>& pending, const Rect& needed) const;
+  /// Has the tiles of a pending raster that reach into `needed` painted ahead after this drawing.
+  void wantPainted(const std::shared_ptr<Raster>& pending, const Rect& needed) const;
   /// The form that a drawing on the screen took in this frame at the size and angle, if any.
   const Choice* choiceFor(const Matrix& linear) const;
   /// With `drawnNow`, what the screen's last drawing drew at the size and angle; otherwise, or where it drew none

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 namespace runtime {
 
@@ -101,6 +103,20 @@ bool RasterCache::makeRoomForPose(double pixels, long keeping) {
   }
   letGoOfPoses(from, poses.end());
   return true;
+}
+
+void RasterCache::paintSoon(const std::shared_ptr<Raster>& raster, Parts parts) {
+  if (std::ranges::none_of(soon, [&](const auto& each) { return each.first.lock() == raster; }))
+    soon.emplace_back(raster, std::move(parts));
+}
+
+std::vector<std::function<void()>> RasterCache::partsToPaint() {
+  std::vector<std::function<void()>> parts;
+  // A raster wanted in one frame only, such as one of the sizes a picture grows through, is not worth its pixels.
+  for (const auto& [held, add] : std::exchange(soon, {})) {
+    if (const auto raster = held.lock(); raster && raster->pending && raster->wantedSince < drawnFrames) add(parts);
+  }
+  return parts;
 }
 
 void RasterCache::fitScreen(double pixels) { screenScale = std::max(1.0, pixels / DESIGN_PIXELS); }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,12 @@ struct Raster {
   std::optional<std::vector<std::pair<const void*, double>>> pieces;
   /// Whether the cache counts it among the poses it keeps.
   bool keptAsPose = false;
+  /// Painted on the threads that paint ahead, as a large raster costs a frame more as tiles than its picture as
+  /// vectors: until the tiles it was wanted in are painted, the picture is drawn otherwise. Those tiles, in its pixels,
+  /// and the frames in which it was first and last wanted so, one after another.
+  bool pending = false;
+  Rect wanted;
+  long wantedSince = -1, wantedLast = -1;
 };
 
 /// Owns the pixels that images and people's poses remember, and lets go of those not drawn for a while.
@@ -68,6 +75,11 @@ class RasterCache {
   /// Pictures drawn on a screen in this frame in a stand-in form (see Image::standIns).
   int standIns() const { return standInsThisFrame; }
   void addStandIn() { ++standInsThisFrame; }
+  /// Has the parts of a pending raster painted ahead after this drawing, if it is still wanted then.
+  using Parts = std::function<void(std::vector<std::function<void()>>&)>;
+  void paintSoon(const std::shared_ptr<Raster>& raster, Parts parts);
+  /// The work on the parts of pending rasters wanted in this frame and the one before, and forgets them all.
+  std::vector<std::function<void()>> partsToPaint();
   /// Layers of people's poses painted in this frame: those of poses kept are painted once, and then copied.
   int posePaints() const { return posePaintsThisFrame; }
   void addPosePaint() { ++posePaintsThisFrame; }
@@ -87,6 +99,7 @@ class RasterCache {
   /// The pixels of the poses kept: of layers in one tile, and of pieces, each counted once however many hold it.
   double wholePosePixels = 0, piecePixels = 0;
   std::unordered_map<const void*, std::pair<int, double>> pieceHolders;
+  std::vector<std::pair<std::weak_ptr<Raster>, Parts>> soon;
   long drawnFrames = 0;
   double newPixels = 0;
 };

@@ -477,6 +477,8 @@ void Runtime::paintSomeAhead(const Matrix& screen, const Rect& shown) {
     });
   }
   lastAhead = std::move(wanted);
+  // Large rasters that the screen draws otherwise until they are painted.
+  for (auto& part : rasters->partsToPaint()) unpainted.push_back(std::move(part));
   if (!painters && unpainted.empty()) return;
   if (!painters) painters = std::make_unique<Background>();
   // The parts are painted on threads of their own, and a frame waits for them a share of its time at most, as a part

@@ -211,11 +211,12 @@ Clip& hiddenSquare(Clip& root, std::atomic<int>& paints) {
   return later;
 }
 
-/// Pictures seen meanwhile, each drawn twice, fill the remembered pixels far beyond their budget.
+/// Pictures seen meanwhile, each drawn twice, fill the remembered pixels far beyond their budget. Each is as large as
+/// a frame keeps at once, as the pixels of a larger one are painted ahead only once it has been drawn twice.
 void seeOthers(Clip& root, const std::function<void()>& draw) {
-  for (int frame = 0; frame < 20; ++frame) {
-    const auto passing = std::make_shared<Image>(Rect{0, 0, 640, 1120}, [](Canvas& canvas) {
-      canvas.fill({0, 0, 640, 1120}, Color::rgb(0x0000ff));
+  for (int frame = 0; frame < 60; ++frame) {
+    const auto passing = std::make_shared<Image>(Rect{0, 0, 640, 400}, [](Canvas& canvas) {
+      canvas.fill({0, 0, 640, 400}, Color::rgb(0x0000ff));
     });
     auto& shown = *root.add<Bitmap>(passing);
     draw(), draw();

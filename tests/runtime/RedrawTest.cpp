@@ -214,4 +214,32 @@ TEST_F(RedrawTest, APictureStandingStillKeepsItsPixelsWhileACopyOfItTakesManySiz
   expectWhole("after growing");
 }
 
+TEST_F(RedrawTest, ALargePictureIsDrawnAlikeWhileItsPixelsArePaintedAheadAndThenCopied) {
+  // Rings across most of the screen, which a raster costs a frame more than their paint. They grow through sizes
+  // that they take again, and come to rest; in the middle they are moved by a few pixels.
+  const auto rings = std::make_shared<runtime::Image>(Rect{0, 0, 600, 960}, [](runtime::Canvas& canvas) {
+    for (int ring = 0; ring < 12; ++ring) {
+      canvas.fill({25.0 * ring, 25.0 * ring, 600 - 50.0 * ring, 960 - 50.0 * ring},
+                  Color::rgb(ring % 2 ? 0xeeeedd : 0x884422), 300 - 25.0 * ring);
+    }
+  });
+  const auto shown = world->root().add<runtime::Bitmap>(rings);
+  shown->setPosition(20.3, 60.6);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const double scale : {0.8, 0.9, 1.05, 1.0}) {
+      shown->setScale(scale);
+      draw();
+      expectWhole("grown to " + std::to_string(scale) + " in pass " + std::to_string(pass));
+    }
+  }
+  for (int frame = 0; frame < 400 && !(frame > 8 && world->changed().empty()); ++frame) {
+    if (frame == 4) shown->setPosition(23.3, 57.6);
+    draw();
+    expectWhole("at rest, frame " + std::to_string(frame));
+  }
+  EXPECT_TRUE(world->changed().empty()) << "still drawn otherwise than from its pixels";
+  EXPECT_TRUE(rings->keep(runtime::Matrix{})) << "its pixels at rest";
+  EXPECT_FALSE(rings->keep(runtime::Matrix::placing({}, 0.9, 0.9))) << "its pixels at a size it grew through";
+}
+
 }  // namespace
