@@ -22,11 +22,11 @@ namespace {
 
 Runtime* running = nullptr;
 
-/// Pixels that are worth another thread: each thread walks the whole tree, so a small change shared out costs a
-/// laptop more of a processor than it saves on the clock.
-constexpr double AREA_PER_WORKER = 250'000;
-/// Drawing a piece walks the whole tree: two pieces are drawn as one where that paints no more than so many more
-/// pixels.
+/// Pixels that are worth another thread: the same parts take about a tenth more of a processor when drawn on more
+/// threads, so a small change shared out costs a laptop more than it saves on the clock.
+constexpr double AREA_PER_WORKER = 120'000;
+/// Drawing a piece walks what reaches into it and starts anew: two pieces are drawn as one where that paints no more
+/// than so many more pixels.
 constexpr double PIECE_COST = 64 * 64;
 /// How far around the parts of the screen in a band it is drawn, so that their pixels come out as in a whole drawing.
 constexpr double EDGE_MARGIN = 32;
@@ -336,6 +336,8 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
           column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
           cairo_pop_group_to_source(column.cairo());
           column.clipToUnion(piece.parts);
+          // The group holds the parts' pixels as a whole drawing has them, opaque: a copy lays them on.
+          cairo_set_operator(column.cairo(), CAIRO_OPERATOR_SOURCE);
           cairo_paint(column.cairo());
         }
       },
