@@ -101,9 +101,10 @@ void DisplayObject::draw(Canvas& canvas) const { drawFaded(canvas, 1); }
 void DisplayObject::drawFaded(Canvas& canvas, double opacity) const {
   opacity *= std::clamp(alpha(), 0.0, 1.0);
   if (!drawn() || opacity <= 0) return;
-  if (const Hiding* hiding = Hiding::current;
-      hiding && surveyedIn == hiding->survey && lastEntry >= 0 && lastEntry < hiding->hiddenBelow) {
-    return;
+  if (const Hiding* hiding = Hiding::current; hiding && hiding->survey != 0 && surveyedIn == hiding->survey) {
+    if (lastEntry >= 0 && lastEntry < hiding->hiddenBelow) return;
+    // Each part of the screen is drawn on its own: what touches none of its pixels is left out there.
+    if (!hiding->area.empty() && surveyedArea && !surveyedArea->overlaps(hiding->area)) return;
   }
   const unsigned standIns = Image::standIns();
   drawPlaced(canvas, opacity);
@@ -122,7 +123,10 @@ void DisplayObject::drawPlaced(Canvas& canvas, double opacity) const {
 
 void DisplayObject::survey(Survey& survey, const Matrix& outer, double opacity) const {
   const size_t before = survey.entries().size();
-  surveyOwn(survey, outer, opacity);
+  // What is drawn apart and reworked as a whole may reach further than its parts, as an outline does.
+  const bool apart = !survey.folds();
+  const Rect reached = survey.reachOf([&] { surveyOwn(survey, outer, opacity); });
+  surveyedArea = apart ? std::optional(reached) : std::nullopt;
   surveyedIn = survey.serial();
   lastEntry = survey.entries().size() > before ? static_cast<long>(survey.entries().size()) - 1 : -1;
 }

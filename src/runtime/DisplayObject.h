@@ -52,10 +52,12 @@ struct PointerEvent {
 
 /// A node of the display tree. Parents own their children through shared pointers.
 /// While a part of a screen is drawn on this thread: what lies wholly below the entry `hiddenBelow` of the survey
-/// `survey` is hidden there, and is not drawn.
+/// `survey` is hidden there, and is not drawn; nor is what that survey found to touch no pixel of `area`.
 struct Hiding {
   std::uint64_t survey = 0;
   long hiddenBelow = -1;
+  /// In the screen's pixels; empty for all of them.
+  Rect area;
   static inline thread_local const Hiding* current = nullptr;
 };
 
@@ -184,6 +186,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   /// The survey that saw it last, and the last of the entries that it and what it holds added there (-1 for none).
   mutable std::uint64_t surveyedIn = 0;
   mutable long lastEntry = -1;
+  /// The pixels that those entries may touch, if they were added one by one rather than folded into a whole.
+  mutable std::optional<Rect> surveyedArea;
   std::string instanceName;
   Container* owner = nullptr;
   Lifetime life;

@@ -22,11 +22,11 @@ namespace {
 
 Runtime* running = nullptr;
 
-/// Pixels that are worth another thread: each thread walks the whole tree, so a small change shared out costs a
-/// laptop more of a processor than it saves on the clock.
-constexpr double AREA_PER_WORKER = 250'000;
-/// Drawing a piece walks the whole tree: two pieces are drawn as one where that paints no more than so many more
-/// pixels.
+/// Pixels that are worth another thread: the same parts take about a tenth more of a processor when drawn on more
+/// threads, so a small change shared out costs a laptop more than it saves on the clock.
+constexpr double AREA_PER_WORKER = 120'000;
+/// Drawing a piece walks what reaches into it and starts anew: two pieces are drawn as one where that paints no more
+/// than so many more pixels.
 constexpr double PIECE_COST = 64 * 64;
 /// How far around the parts of the screen in a band it is drawn, so that their pixels come out as in a whole drawing.
 constexpr double EDGE_MARGIN = 32;
@@ -296,14 +296,15 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
   const Matrix matrix = canvas.matrix();
   const Pixels& target = canvas.target();
   const auto shares = sharedOut(piecesOf(region), bandsOf(shown, target.width()));
-  const auto paint = [&](Canvas& on, const Piece& piece) {
+  // `within` is what the clip lets through, in the screen's pixels.
+  const auto paint = [&](Canvas& on, const Piece& piece, const Rect& within) {
     // What lies wholly below something opaque, in each of the parts, is not drawn.
     long hiddenBelow = -1;
     if (survey) {
       hiddenBelow = survey->entries().size();
       for (const Rect& part : piece.parts) hiddenBelow = std::min(hiddenBelow, survey->lastHiding(part));
     }
-    const Hiding hiding{survey ? survey->serial() : 0, hiddenBelow};
+    const Hiding hiding{survey ? survey->serial() : 0, hiddenBelow, within};
     Hiding::current = &hiding;
     on.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
     if (hiding.hiddenBelow < 0) on.fill(shown, {});
@@ -317,20 +318,21 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
           Canvas column(target.part(piece.band));
           column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
           if (piece.parts.size() == 1 && piece.area == piece.band) {
-            paint(column, piece);
+            paint(column, piece, piece.band);
             continue;
           }
           // Over something opaque, pixels copied in place come out the same through any clip: no group is needed.
           if (survey && std::ranges::all_of(piece.parts, [&](const Rect& part) { return survey->copiedOver(part); })) {
             column.clipToUnion(piece.parts);
-            paint(column, piece);
+            paint(column, piece, piece.area);
             continue;
           }
           // Cairo smooths an edge a little otherwise near the end of a clip, or within a clip of several rectangles:
           // the parts are drawn in the rectangle around them with a margin, as a group, and only they are laid on.
-          column.clip(piece.area.grown(EDGE_MARGIN).intersected(piece.band));
+          const Rect margined = piece.area.grown(EDGE_MARGIN).intersected(piece.band);
+          column.clip(margined);
           cairo_push_group(column.cairo());
-          paint(column, piece);
+          paint(column, piece, margined);
           column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
           cairo_pop_group_to_source(column.cairo());
           column.clipToUnion(piece.parts);

@@ -81,6 +81,7 @@ void Survey::put(std::uint64_t object, std::uint64_t state, const Rect& touched,
   }
   const Rect clipped = touched.intersected(clipping);
   if (clipped.empty()) return;
+  reached = reached.united(clipped);
   const Rect hiding = clipState == 0 ? cover.intersected(clipping) : Rect{};
   if (!hiding.empty()) covering.push_back(list.size());
   // A mask's edge is smoothed as a vector's is.

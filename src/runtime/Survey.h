@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "runtime/Geometry.h"
@@ -71,6 +72,15 @@ class Survey {
   long lastHiding(const Rect& area) const;
   /// Whether something hides all of `area` and all that is drawn over it there is laid on in place.
   bool copiedOver(const Rect& area) const;
+  /// Calls `adding` and returns the pixels that the entries it adds may touch.
+  template <typename Adding>
+  Rect reachOf(Adding&& adding) {
+    const Rect outer = std::exchange(reached, {});
+    adding();
+    return std::exchange(reached, outer.united(reached));
+  }
+  /// Whether what is added now goes into the digest of a whole (see Folding).
+  bool folds() const { return folding != nullptr; }
 
   /// While it lasts, what is added goes into one digest, for an object that is drawn as a whole from its parts.
   class Folding {
@@ -114,7 +124,7 @@ class Survey {
   std::vector<Entry> list;
   /// The entries that hide what lies below them.
   std::vector<std::size_t> covering;
-  Rect visible, clipping;
+  Rect visible, clipping, reached;
   std::uint64_t clipState = 0;
   Folding* folding = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "drive/FrameStats.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Box.h"
+#include "runtime/Clip.h"
 #include "runtime/TextField.h"
 
 namespace {
@@ -13,7 +14,9 @@ using runtime::Rect;
 class RedrawTest : public RuntimeTest {
  protected:
   RedrawTest() {
-    load({{"test.yaml", ""}});
+    // A square with an outline, which reaches past the square's own bounds.
+    load({{"test.yaml",
+           "Ringed: {layers: [{layers: [{rect: [60, 700, 40, 40], color: \"#663399\"}], outline: [\"#000\", 12]}]}"}});
     auto& root = world->root();
     group = root.add<runtime::Container>();
     back = group->add<runtime::Box>(Rect{0, 0, 200, 200}, Color::rgb(0x3366cc));
@@ -141,6 +144,21 @@ TEST_F(RedrawTest, WhatAnOpaqueThingHidesIsNeitherRedrawnNorDrawnButAHoleShowsIt
   hidden->setX(60);
   draw();
   expectWhole("the hidden part moved after the card");
+}
+
+TEST_F(RedrawTest, WhatLiesBesideAPartOfTheScreenIsLeftOutThereButNotWhatAnOutlineReachesFrom) {
+  // The square ends at 100, in the screen's first column; its outline reaches into the next, where the box moves.
+  world->root().add<runtime::Clip>("Ringed");
+  const auto mover = world->root().add<runtime::Box>(Rect{0, 0, 20, 40}, Color::rgb(0xcc6633));
+  mover->setPosition(116, 700);
+  for (int frame = 0; frame < 4; ++frame) draw();
+  for (const double x : {118, 140, 116}) {
+    mover->setX(x);
+    draw();
+    EXPECT_GT(changedPixels(), 0) << x;
+    EXPECT_LT(changedPixels(), 64.0 * 96) << x;
+    expectWhole("the box beside the outline at " + std::to_string(x));
+  }
 }
 
 TEST_F(RedrawTest, NewPixelsOrANewTransformAreDrawnWhole) {
