@@ -90,19 +90,29 @@ Point withinTile(Point whole) {
   return {within(whole.x), within(whole.y)};
 }
 
+/// Pixels laid out in memory somewhere within others: `width` x `height` from `data`, rows `stride` bytes apart.
+struct Area {
+  const unsigned char* data;
+  size_t stride;
+  int width, height;
+};
+
+Area areaOf(const Pixels& pixels) {
+  return {pixels.data(), static_cast<size_t>(pixels.stride()), pixels.width(), pixels.height()};
+}
+
 /// Copies all of `from` into `into`, its corner at `x`, `y`.
-void copyInto(const Pixels& from, const Pixels& into, int x, int y) {
+void copyInto(const Area& from, const Pixels& into, int x, int y) {
   cairo_surface_t* surface = into.surface().get();
   cairo_surface_flush(surface);
   const auto stride = static_cast<size_t>(into.stride());
   unsigned char* corner =
       cairo_image_surface_get_data(surface) + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
   // Pieces are small: Cairo is asked about them once, not for each row.
-  const unsigned char* source = from.data();
-  const auto sourceStride = static_cast<size_t>(from.stride()), rowBytes = static_cast<size_t>(from.width()) * 4;
-  const int rows = from.height();
-  for (int row = 0; row < rows; ++row) {
-    std::memcpy(corner + static_cast<size_t>(row) * stride, source + static_cast<size_t>(row) * sourceStride, rowBytes);
+  const auto rowBytes = static_cast<size_t>(from.width) * 4;
+  for (int row = 0; row < from.height; ++row) {
+    std::memcpy(corner + static_cast<size_t>(row) * stride, from.data + static_cast<size_t>(row) * from.stride,
+                rowBytes);
   }
   cairo_surface_mark_dirty(surface);
 }
@@ -111,7 +121,7 @@ void copyInto(const Pixels& from, const Pixels& into, int x, int y) {
 Pixels joinedPieces(const Raster& layer) {
   Pixels whole(static_cast<int>(layer.area.width), static_cast<int>(layer.area.height));
   for (const Raster::Tile& piece : layer.tiles) {
-    copyInto(*piece.pixels, whole, static_cast<int>(piece.area.x - layer.area.x),
+    copyInto(areaOf(*piece.pixels), whole, static_cast<int>(piece.area.x - layer.area.x),
              static_cast<int>(piece.area.y - layer.area.y));
   }
   return whole;
@@ -164,7 +174,8 @@ struct Figure::Joined {
     std::ranges::set_difference(pieces, now, std::back_inserter(gone), before);
     std::ranges::set_difference(now, pieces, std::back_inserter(come), before);
     for (const auto& [at, piece] : gone) clear(pixels, {at.x, at.y, 1.0 * piece.width(), 1.0 * piece.height()});
-    for (const auto& [at, piece] : come) copyInto(piece, pixels, static_cast<int>(at.x), static_cast<int>(at.y));
+    for (const auto& [at, piece] : come)
+      copyInto(areaOf(piece), pixels, static_cast<int>(at.x), static_cast<int>(at.y));
     pieces = std::move(now);
   }
 };
@@ -476,13 +487,6 @@ void Figure::Look::cutIntoCells(Point whole, std::unordered_multimap<std::uint64
 
 namespace {
 
-/// Pixels laid out in memory somewhere within others: `width` x `height` from `data`, rows `stride` bytes apart.
-struct Area {
-  const unsigned char* data;
-  size_t stride;
-  int width, height;
-};
-
 bool samePixels(const Pixels& piece, const Area& part) {
   if (piece.width() != part.width || piece.height() != part.height) return false;
   const unsigned char* data = piece.data();
@@ -502,15 +506,8 @@ Pixels pieceOf(const Area& part, std::uint64_t digest, std::unordered_multimap<s
   for (auto piece = first; piece != last; ++piece) {
     if (samePixels(piece->second, part)) return piece->second;
   }
-  // Most of a new pose's tiles are new: Cairo is asked about a piece's memory once, not for each row.
   Pixels copy(part.width, part.height);
-  cairo_surface_t* surface = copy.surface().get();
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const auto stride = static_cast<size_t>(copy.stride()), rowBytes = static_cast<size_t>(part.width) * 4;
-  for (int row = 0; row < part.height; ++row) {
-    std::memcpy(data + static_cast<size_t>(row) * stride, part.data + static_cast<size_t>(row) * part.stride, rowBytes);
-  }
-  cairo_surface_mark_dirty(surface);
+  copyInto(part, copy, 0, 0);
   return pieces.emplace(digest, copy)->second;
 }
 

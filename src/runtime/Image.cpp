@@ -327,12 +327,7 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& neede
   }
   if (!resampled) return chosen(nullptr);
   const double wanted = magnification(linear);
-  if (auto near = held([&](const Raster& has) {
-        const double scale = magnification(has.linear);
-        return has.whole && !has.pending && scale >= 0.7 * wanted && scale <= 2.2 * wanted;
-      })) {
-    return chosen(near);
-  }
+  if (auto near = nearSize(wanted)) return chosen(near);
   // A picture that has outgrown its pixels is likely to grow on.
   for (const double scale : {rasters.empty() ? wanted : 1.5 * wanted, wanted}) {
     // A costly picture is never painted directly; another is, where its new pixels would cost more than its paint.
@@ -358,23 +353,26 @@ std::shared_ptr<Raster> Image::standInFor(const std::shared_ptr<Raster>& pending
   std::shared_ptr<Raster> standIn;
   if (costly) {
     // A costly picture is never painted: it is stretched from pixels of a size near, while there are any.
-    const double wanted = magnification(pending->linear);
-    for (const auto& each : rasters) {
-      const auto raster = each.lock();
-      if (!raster || raster == pending || !raster->whole || raster->pending) continue;
-      if (const double scale = magnification(raster->linear); scale >= 0.7 * wanted && scale <= 2.2 * wanted) {
-        standIn = raster;
-        break;
-      }
-    }
+    standIn = nearSize(magnification(pending->linear));
     if (!standIn) {
       pending->pending = false;
       return nullptr;
     }
-    standIn->lastUsed = cache().frame();
   }
   wantPainted(pending, needed);
   return standIn;
+}
+
+std::shared_ptr<Raster> Image::nearSize(double wanted) const {
+  for (const auto& each : rasters) {
+    const auto raster = each.lock();
+    if (!raster || !raster->whole || raster->pending) continue;
+    if (const double scale = magnification(raster->linear); scale >= 0.7 * wanted && scale <= 2.2 * wanted) {
+      raster->lastUsed = cache().frame();
+      return raster;
+    }
+  }
+  return nullptr;
 }
 
 void Image::wantPainted(const std::shared_ptr<Raster>& pending, const Rect& needed) const {

@@ -74,6 +74,8 @@ class Image : public std::enable_shared_from_this<Image> {
   /// For a pending raster at the size and angle: what the drawing takes meanwhile, and has it painted ahead where it
   /// is needed. Null where it paints.
   std::shared_ptr<Raster> standInFor(const std::shared_ptr<Raster>& pending, const Rect& needed) const;
+  /// Whole pixels held at a size near `wanted`, which the picture may be stretched from meanwhile; null if none.
+  std::shared_ptr<Raster> nearSize(double wanted) const;
   /// Has the tiles of a pending raster that reach into `needed` painted ahead after this drawing.
   void wantPainted(const std::shared_ptr<Raster>& pending, const Rect& needed) const;
   /// The form that a drawing on the screen took in this frame at the size and angle, if any.
