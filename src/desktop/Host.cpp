@@ -68,8 +68,17 @@ void Host::advance() {
 }
 
 void Host::present() {
-  const auto size = window.pictureSize();
-  if (size.width != picture.width() || size.height != picture.height()) picture = {size.width, size.height};
+  auto size = window.pictureSize();
+  // Drawn where the window shows it, the picture need not be copied there; it is what the window last showed.
+  const auto place = window.pictureInPlace();
+  if (place) size = place->size;
+  const bool sameSize = size.width == picture.width() && size.height == picture.height();
+  if (place && (place->fresh || !inPlace || !sameSize || place->pixels != picture.data())) {
+    picture = {place->pixels, size.width, size.height, place->stride};
+  } else if (!place && (inPlace || !sameSize)) {
+    picture = {size.width, size.height};
+  }
+  inPlace = place.has_value();
   app.draw(picture);
   std::vector<platform::PixelRect> changed;
   for (const auto& rect : app.runtime().changed()) {
