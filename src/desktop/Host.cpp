@@ -1,7 +1,8 @@
 #include "desktop/Host.h"
 
 namespace {
-// Sound and replies are polled, so these bound how late they can be.
+// Replies are polled, so these bound how late they can be. Frames and timers are slept to, and sound is pulled on a
+// thread of its own.
 constexpr long long BUSY_SLEEP_MS = 15;
 constexpr long long PAUSED_SLEEP_MS = 250;
 }  // namespace
@@ -94,7 +95,7 @@ void Host::present() {
 long long Host::sleepMs() {
   const long long now = platform.clock().monotonicMs();
   const auto frame = pacer.nextDueMs();
-  long long wake = now + (frame || platform.http().busy() ? BUSY_SLEEP_MS : PAUSED_SLEEP_MS);
+  long long wake = now + (platform.http().busy() ? BUSY_SLEEP_MS : PAUSED_SLEEP_MS);
   for (const auto due : {frame, app.runtime().nextTimer()}) wake = std::min(wake, due.value_or(wake));
   return wake - now;
 }
