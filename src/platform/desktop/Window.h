@@ -58,8 +58,8 @@ struct PictureMemory {
 /// button and the first finger are its pointer.
 ///
 /// The picture goes to the screen through a streaming texture of the accelerated renderer, or, where that renderer
-/// is a software rasteriser, by copying its changed rectangles straight into the window's own pixels, which costs
-/// far less than having the rasteriser draw them.
+/// is a software rasteriser, through the window's own pixels, which costs far less than having the rasteriser draw
+/// it: the picture is drawn there in place, or its changed rectangles are copied there, and only those are shown.
 class Window {
  public:
   /// Throws if there is no display. The icon is a PNG file; if it cannot be read, the window has the one that the
