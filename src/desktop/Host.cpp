@@ -1,7 +1,8 @@
 #include "desktop/Host.h"
 
 namespace {
-// Sound and replies are polled, so these bound how late they can be.
+// Replies are polled, so these bound how late they can be. Frames and timers are slept to, and sound is pulled on a
+// thread of its own.
 constexpr long long BUSY_SLEEP_MS = 15;
 constexpr long long PAUSED_SLEEP_MS = 250;
 }  // namespace
@@ -68,8 +69,17 @@ void Host::advance() {
 }
 
 void Host::present() {
-  const auto size = window.pictureSize();
-  if (size.width != picture.width() || size.height != picture.height()) picture = {size.width, size.height};
+  auto size = window.pictureSize();
+  // Drawn where the window shows it, the picture need not be copied there; it is what the window last showed.
+  const auto place = window.pictureInPlace();
+  if (place) size = place->size;
+  const bool sameSize = size.width == picture.width() && size.height == picture.height();
+  if (place && (place->fresh || !inPlace || !sameSize || place->pixels != picture.data())) {
+    picture = {place->pixels, size.width, size.height, place->stride};
+  } else if (!place && (inPlace || !sameSize)) {
+    picture = {size.width, size.height};
+  }
+  inPlace = place.has_value();
   app.draw(picture);
   std::vector<platform::PixelRect> changed;
   for (const auto& rect : app.runtime().changed()) {
@@ -85,7 +95,7 @@ void Host::present() {
 long long Host::sleepMs() {
   const long long now = platform.clock().monotonicMs();
   const auto frame = pacer.nextDueMs();
-  long long wake = now + (frame || platform.http().busy() ? BUSY_SLEEP_MS : PAUSED_SLEEP_MS);
+  long long wake = now + (platform.http().busy() ? BUSY_SLEEP_MS : PAUSED_SLEEP_MS);
   for (const auto due : {frame, app.runtime().nextTimer()}) wake = std::min(wake, due.value_or(wake));
   return wake - now;
 }

@@ -24,6 +24,8 @@ class Host {
   App app;
   FramePacer pacer;
   runtime::Pixels picture{1, 1};
+  /// The picture is drawn in the window's own pixels.
+  bool inPlace = false;
   long long presentedMs = 0;
   bool stale = true, exposed = true, closed = false;
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -160,6 +161,59 @@ TEST_P(ShowsTest, ShowsItsPictureAgainWhenTheWindowComesBack) {
     return (last = difference(picture)).empty();
   });
   EXPECT_EQ(last, "");
+}
+
+/// Only the window's own pixels can be drawn in place; a renderer's texture cannot.
+TEST_P(ShowsTest, ShowsWhatIsDrawnInItsOwnPixelsAndSaysWhenTheyAreMadeAnew) {
+  const auto place = window->pictureInPlace();
+  if (!GetParam().empty()) {
+    EXPECT_FALSE(place);
+    return;
+  }
+  ASSERT_TRUE(place);
+  EXPECT_TRUE(place->fresh);
+  EXPECT_EQ(place->size.width, window->pictureSize().width);
+  const auto drawIn = [](const platform::PictureMemory& memory, const Picture& picture, const PixelRect& rect) {
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+      std::memcpy(memory.pixels + y * memory.stride + rect.x * 4, &picture.pixels[y * picture.size.width + rect.x],
+                  rect.width * 4);
+    }
+  };
+  Picture picture(place->size);
+  const PixelRect whole{0, 0, picture.size.width, picture.size.height}, blink{30, 40, 50, 20};
+  drawIn(*place, picture, whole);
+  window->present(place->pixels, place->stride, place->size, {whole});
+  expectShown(picture);
+
+  // Kept as shown: only the part that changes is drawn again.
+  const auto kept = window->pictureInPlace();
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(kept->fresh);
+  EXPECT_EQ(kept->pixels, place->pixels);
+  picture.fill(blink, 0xff102030);
+  drawIn(*kept, picture, blink);
+  window->present(kept->pixels, kept->stride, kept->size, {blink});
+  expectShown(picture);
+
+  XResizeWindow(display.get(), xWindow(), picture.size.width * 3 / 4, picture.size.height * 3 / 4);
+  XSync(display.get(), False);
+  waitFor("the new size", [&] { return window->pictureSize().width != picture.size.width; });
+  const auto resized = window->pictureInPlace();
+  ASSERT_TRUE(resized);
+  EXPECT_TRUE(resized->fresh);
+  EXPECT_EQ(resized->size.width, window->pictureSize().width);
+  int lit = 0;
+  for (int y = 0; y < resized->size.height; ++y) {
+    for (int x = 0; x < resized->size.width; ++x) {
+      lit += (reinterpret_cast<const std::uint32_t*>(resized->pixels + y * resized->stride)[x] & 0xffffff) != 0;
+    }
+  }
+  EXPECT_EQ(lit, 0) << "pixels of the last picture left in new ones";
+  Picture second(resized->size);
+  second.fill({5, 5, 8, 8}, 0xff00ff00);
+  drawIn(*resized, second, {0, 0, second.size.width, second.size.height});
+  window->present(resized->pixels, resized->stride, resized->size, {{5, 5, 8, 8}});
+  expectShown(second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ShowsTest, testing::Values("", "opengl", "software"),

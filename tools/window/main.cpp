@@ -1,10 +1,12 @@
 // Measures what showing a picture costs the processor in the window of the desktop build, by the way that the window
-// chooses to show it, or by the renderer that SDL_RENDER_DRIVER names.
+// chooses to show it, or by the renderer that SDL_RENDER_DRIVER names, and, where the window's own pixels take it,
+// drawn there in place.
 #include <time.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -58,19 +60,30 @@ int main(int argc, char** argv) {
   window.present(shown[0].data(), stride, size, {{0, 0, size.width, size.height}});
 
   const platform::PixelRect whole{0, 0, size.width, size.height}, blink{size.width / 3, size.height / 3, 96, 48};
+  const std::vector<std::pair<const char*, std::vector<platform::PixelRect>>> kinds{
+      {"whole", {whole}}, {"96 x 48", {blink}}, {"nothing", {}}};
+  const auto measure = [&](const auto& picture) {
+    for (const auto& [name, changed] : kinds) {
+      const double began = cpuMs();
+      auto due = std::chrono::steady_clock::now();
+      for (int frame = 1; frame <= frames; ++frame) {
+        pump();
+        const auto [pixels, pitch] = picture(frame);
+        window.present(pixels, pitch, size, changed);
+        due += std::chrono::microseconds(static_cast<long>(FRAME_MS * 1000));
+        std::this_thread::sleep_until(due);
+      }
+      std::printf(" %s %.2f;", name, (cpuMs() - began) / frames);
+    }
+    std::printf("\n");
+  };
   std::printf("%d x %d by %s; milliseconds of processor time a frame:", size.width, size.height,
               window.showsBy().c_str());
-  for (const auto& [name, changed] : {std::pair{"whole", std::vector{whole}}, std::pair{"96 x 48", std::vector{blink}},
-                                      std::pair{"nothing", std::vector<platform::PixelRect>{}}}) {
-    const double began = cpuMs();
-    auto due = std::chrono::steady_clock::now();
-    for (int frame = 1; frame <= frames; ++frame) {
-      pump();
-      window.present(shown[frame % 2].data(), stride, size, changed);
-      due += std::chrono::microseconds(static_cast<long>(FRAME_MS * 1000));
-      std::this_thread::sleep_until(due);
-    }
-    std::printf(" %s %.2f;", name, (cpuMs() - began) / frames);
+  measure([&](int frame) { return std::pair{shown[frame % 2].data(), stride}; });
+  // Drawn where it is shown, as the game draws it; the drawing is the game's, so only the showing is timed.
+  if (const auto place = window.pictureInPlace(); place && place->size.width == size.width) {
+    for (int y = 0; y < size.height; ++y) std::memcpy(place->pixels + y * place->stride, &shown[0][y * stride], stride);
+    std::printf("%d x %d drawn in place:", size.width, size.height);
+    measure([&](int) { return std::pair{static_cast<const unsigned char*>(place->pixels), place->stride}; });
   }
-  std::printf("\n");
 }

@@ -72,6 +72,11 @@ Uint32 textureFormatFor(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
+/// Whether the pixels are Cairo's, bytes for bytes, with alpha or without.
+bool cairosBytes(const SDL_PixelFormat& format) {
+  return format.BytesPerPixel == 4 && format.Rmask == 0xff0000 && format.Gmask == 0xff00 && format.Bmask == 0xff;
+}
+
 /// The part of `rect` that lies inside a picture of that size.
 SDL_Rect clipped(const PixelRect& rect, PixelSize size) {
   const SDL_Rect wanted{rect.x, rect.y, rect.width, rect.height}, picture{0, 0, size.width, size.height};
@@ -186,6 +191,25 @@ std::string Window::showsBy() const {
 
 PixelSize Window::pictureSize() const { return placement().size; }
 
+std::optional<PictureMemory> Window::pictureInPlace() {
+  if (renderer) return std::nullopt;
+  auto* surface = SDL_GetWindowSurface(window.get());
+  if (!surface || SDL_MUSTLOCK(surface) || !cairosBytes(*surface->format)) return std::nullopt;
+  const auto size = fitted(design, surface->w, surface->h);
+  const int left = (surface->w - size.width) / 2, top = (surface->h - size.height) / 2;
+  auto* pixels = static_cast<unsigned char*>(surface->pixels) + top * surface->pitch + left * 4;
+  // A change of size makes the window's pixels anew.
+  const bool fresh = wholeLost || !inPlaceKept || surface != inPlaceSurface || pixels != inPlacePixels;
+  if (fresh) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    wholeLost = true;
+  }
+  inPlaceSurface = surface;
+  inPlacePixels = pixels;
+  inPlaceKept = true;
+  return PictureMemory{pixels, surface->pitch, size, fresh};
+}
+
 void Window::present(const unsigned char* pixels, int stride, PixelSize size, const std::vector<PixelRect>& changed) {
   if (size.width != shownSize.width || size.height != shownSize.height) wholeLost = true;
   if (changed.empty() && !wholeLost && !showAgain) return;
@@ -228,13 +252,17 @@ void Window::copyToSurface(const unsigned char* pixels, int stride, PixelSize si
   // shows until the next, cut at the edges.
   const int left = (surface->w - size.width) / 2, top = (surface->h - size.height) / 2;
   const auto& format = *surface->format;
-  const bool sameBytes =
-      format.BytesPerPixel == 4 && format.Rmask == 0xff0000 && format.Gmask == 0xff00 && format.Bmask == 0xff;
+  const bool sameBytes = cairosBytes(format);
+  // Pixels drawn where they are shown need only be put on the screen.
+  const bool inPlace = surface == inPlaceSurface && pixels == inPlacePixels;
+  if (!inPlace) inPlaceKept = false;
   std::vector<SDL_Rect> shown;
   const auto copy = [&](const SDL_Rect& rect) {
     const SDL_Rect inSurface{left + rect.x, top + rect.y, rect.w, rect.h}, whole{0, 0, surface->w, surface->h};
     SDL_Rect into;
     if (SDL_RectEmpty(&rect) || !SDL_IntersectRect(&inSurface, &whole, &into)) return;
+    shown.push_back(into);
+    if (inPlace) return;
     const auto* from = pixels + (into.y - top) * stride + (into.x - left) * 4;
     auto* to = static_cast<unsigned char*>(surface->pixels) + into.y * surface->pitch + into.x * format.BytesPerPixel;
     if (sameBytes) {
@@ -242,11 +270,10 @@ void Window::copyToSurface(const unsigned char* pixels, int stride, PixelSize si
     } else {
       SDL_ConvertPixels(into.w, into.h, SDL_PIXELFORMAT_ARGB8888, from, stride, format.format, to, surface->pitch);
     }
-    shown.push_back(into);
   };
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (wholeLost) {
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (!inPlace) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     copy({0, 0, size.width, size.height});
   } else {
     for (const auto& rect : changed) copy(clipped(rect, size));

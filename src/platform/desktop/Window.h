@@ -45,12 +45,21 @@ struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
+/// Opaque 32-bit ARGB pixels of a picture, in rows `stride` bytes apart.
+struct PictureMemory {
+  unsigned char* pixels = nullptr;
+  int stride = 0;
+  PixelSize size;
+  /// It holds nothing of the picture presented before, only black.
+  bool fresh = false;
+};
+
 /// A resizable window that shows a picture of fixed shape as large as it fits, centred on black. The mouse's left
 /// button and the first finger are its pointer.
 ///
 /// The picture goes to the screen through a streaming texture of the accelerated renderer, or, where that renderer
-/// is a software rasteriser, by copying its changed rectangles straight into the window's own pixels, which costs
-/// far less than having the rasteriser draw them.
+/// is a software rasteriser, through the window's own pixels, which costs far less than having the rasteriser draw
+/// it: the picture is drawn there in place, or its changed rectangles are copied there, and only those are shown.
 class Window {
  public:
   /// Throws if there is no display. The icon is a PNG file; if it cannot be read, the window has the one that the
@@ -61,9 +70,13 @@ class Window {
 
   /// The size that the picture has now, in device pixels.
   PixelSize pictureSize() const;
+  /// Where the picture goes when it goes into the window's own pixels, so that it can be drawn there in place of
+  /// being copied: it holds the picture last presented, unless it is fresh. None where it goes through a renderer.
+  /// Good until the next call of this, or the next event taken.
+  std::optional<PictureMemory> pictureInPlace();
   /// Shows opaque 32-bit ARGB pixels, of which only those in `changed` differ from the last picture presented at this
   /// size. With nothing changed it shows nothing new, unless the window has lost what it showed; then, as after a
-  /// change of size, it shows the whole picture.
+  /// change of size, it shows the whole picture. Pixels drawn in place are shown without a copy.
   void present(const unsigned char* pixels, int stride, PixelSize size, const std::vector<PixelRect>& changed);
   /// The renderer that shows the picture, or "window pixels".
   std::string showsBy() const;
@@ -103,6 +116,10 @@ class Window {
   PixelSize shownSize;
   /// What the window shows has been lost, or it must all be shown again.
   bool wholeLost = true, showAgain = false;
+  /// The window's pixels last handed out to be drawn in place, and whether what they hold may be shown as it is.
+  const SDL_Surface* inPlaceSurface = nullptr;
+  const unsigned char* inPlacePixels = nullptr;
+  bool inPlaceKept = false;
 };
 
 }  // namespace platform
