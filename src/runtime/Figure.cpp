@@ -6,7 +6,9 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <iterator>
 #include <mutex>
 #include <tuple>
@@ -798,6 +800,35 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     unpainted[person] = jobs.size() - first;
     if (jobs.size() == first && !large[person]) jobs.push_back({person});
   }
+  // The parts of large people's cuts, as they come, and how many of those people are not yet cut.
+  std::mutex cutting;
+  std::condition_variable cutsCame;
+  std::deque<std::pair<size_t, Look::Part*>> parts;
+  std::vector<std::vector<Look::Part>> cuts(due.size());
+  std::vector<std::atomic<size_t>> uncutParts(due.size());
+  size_t uncut = std::ranges::count(large, true);
+  const auto endCut = [&](size_t person) {
+    {
+      const std::lock_guard lock(due[person].figure->guard);
+      due[person].look->endCut(cuts[person], due[person].figure->pieces);
+    }
+    const std::lock_guard lock(cutting);
+    if (--uncut == 0) cutsCame.notify_all();
+  };
+  const auto beginCut = [&](size_t person) {
+    {
+      const std::lock_guard lock(due[person].figure->guard);
+      cuts[person] = due[person].look->beginCut(due[person].whole, CUT_PARTS, CUT_PART);
+    }
+    if (cuts[person].empty()) return endCut(person);
+    uncutParts[person] = cuts[person].size();
+    const std::lock_guard lock(cutting);
+    for (Look::Part& part : cuts[person]) parts.emplace_back(person, &part);
+    cutsCame.notify_all();
+  };
+  for (size_t person = 0; person < due.size(); ++person) {
+    if (large[person] && unpainted[person] == 0) beginCut(person);
+  }
   std::atomic<size_t> next = 0;
   workers.run(
       [&](int) {
@@ -806,34 +837,29 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
           const Due& person = due[job.person];
           if (job.tile) {
             person.look->paintTile(job.layer, *job.tile);
-            if (--unpainted[job.person] > 0 || large[job.person]) continue;
+            if (--unpainted[job.person] > 0) continue;
+          }
+          if (large[job.person]) {
+            beginCut(job.person);
+            continue;
           }
           const std::lock_guard lock(person.figure->guard);
           person.look->cutIntoCells(person.whole, person.figure->pieces);
         }
-      },
-      static_cast<int>(jobs.size()));
-  std::vector<std::unique_lock<std::recursive_mutex>> guards;
-  std::vector<std::pair<size_t, std::vector<Look::Part>>> cuts;
-  std::vector<std::pair<size_t, Look::Part*>> parts;
-  for (size_t person = 0; person < due.size(); ++person) {
-    if (!large[person]) continue;
-    guards.emplace_back(due[person].figure->guard);
-    cuts.emplace_back(person, due[person].look->beginCut(due[person].whole, CUT_PARTS, CUT_PART));
-  }
-  for (auto& [person, cut] : cuts) {
-    for (Look::Part& part : cut) parts.emplace_back(person, &part);
-  }
-  next = 0;
-  workers.run(
-      [&](int) {
-        for (size_t each = next++; each < parts.size(); each = next++) {
-          const Due& person = due[parts[each].first];
-          person.look->cut(*parts[each].second, person.figure->pieces);
+        // Then parts of cuts, until every large person is cut.
+        std::unique_lock lock(cutting);
+        while (true) {
+          cutsCame.wait(lock, [&] { return !parts.empty() || uncut == 0; });
+          if (parts.empty()) return;
+          const auto [person, part] = parts.front();
+          parts.pop_front();
+          lock.unlock();
+          due[person].look->cut(*part, due[person].figure->pieces);
+          if (--uncutParts[person] == 0) endCut(person);
+          lock.lock();
         }
       },
-      static_cast<int>(parts.size()));
-  for (auto& [person, cut] : cuts) due[person].look->endCut(cut, due[person].figure->pieces);
+      std::ranges::count(large, true) > 0 ? Workers::count() : static_cast<int>(jobs.size()));
 }
 
 void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
