@@ -272,7 +272,8 @@ struct Figure::Look {
   /// Whether the layers hold all of `area` that the pose covers, or it holds no pixels.
   bool holds(const Rect& area) const {
     const auto kept = pixels();
-    return kept.empty() || kept.front()->area.holds(keptArea(*posture, placed).intersected(area));
+    const Rect needed = keptArea(*posture, placed).intersected(area);
+    return kept.empty() || needed.empty() || kept.front()->area.holds(needed);
   }
   /// Makes layers for the pixels of `area`.
   void makeLayers(const Rect& area);
@@ -777,8 +778,9 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   // A person who holds something is painted once for each layer, each time as a whole: every layer is a job of its
   // own. A person is cut into tiles by the job that paints its last layer, as the cutting lets go of a layer's whole
   // pixels, which a job not yet begun would still paint into; the others go on painting meanwhile. A person whose
-  // layers are all painted is only cut. A large person is cut once all are painted, in rows of tiles shared among
-  // the workers: its cut, which reads and copies every pixel, took longer than its paint.
+  // layers are all painted is only cut. A large person is cut once its layers are painted, in rows of tiles
+  // taken up by the workers that have painted their own: its cut, which reads and copies every pixel, took longer
+  // than its paint.
   struct Job {
     size_t person;
     Raster::Tile* tile = nullptr;
