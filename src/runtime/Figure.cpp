@@ -6,7 +6,9 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <iterator>
 #include <mutex>
 #include <tuple>
@@ -30,6 +32,12 @@ constexpr double OVERREACH = 2, OVERREACH_PIXELS = 1;
 /// Looks not seen for this many frames are forgotten, unless they still have pixels; and at most so many are kept.
 constexpr long FORGOTTEN_AFTER = 96;
 constexpr size_t MOST_LOOKS = 256;
+/// A person whose layers hold this many pixels is cut in parts side by side, at most so many parts to a layer, each
+/// of so many pixels at least.
+constexpr double LARGE_CUT = 250'000, CUT_PART = 60'000;
+constexpr int CUT_PARTS = 16;
+/// Pixels painted beyond the screen's edge, for the smoothed edges within it to come out as painted in one piece.
+constexpr double SCREEN_MARGIN = 32;
 
 RasterCache& cache() { return Runtime::current().rasterCache(); }
 
@@ -44,6 +52,19 @@ size_t hashOf(const std::vector<std::uint64_t>& values) {
 /// The pixels that a pose kept through `placed` covers.
 Rect keptArea(const rig::Posture& posture, const Matrix& placed) {
   return placed.map(posture.bounds().grown(OVERREACH)).grown(OVERREACH_PIXELS).roundedOut();
+}
+
+/// Pixels of the screen as they lie from a figure's whole pixels at `whole`.
+Rect fromWhole(const Rect& screen, Point whole) {
+  return {screen.x - whole.x, screen.y - whole.y, screen.width, screen.height};
+}
+
+/// Of those pixels, the ones a screen that lies at `screen` within them shows, with a margin beyond its edges; all of
+/// them where it shows none. A tall person reaches far beyond the screen, where nothing of it is ever drawn.
+Rect keptArea(const rig::Posture& posture, const Matrix& placed, const Rect& screen) {
+  const Rect all = keptArea(posture, placed);
+  const Rect shown = all.intersected(screen.grown(SCREEN_MARGIN).roundedOut());
+  return shown.empty() ? all : shown;
 }
 
 /// A quick digest of bytes, in two strands of words taken in pairs, in each of which any one word that differs makes
@@ -230,6 +251,11 @@ struct Figure::Look {
     if (kept.size() != layers.size() || kept.empty()) return {};
     return kept;
   }
+  /// Marks layers as drawn before any other, so that the cache lets go of them first.
+  static void forget(const std::vector<std::shared_ptr<Raster>>& kept) {
+    const std::lock_guard lock(Workers::lazyState());
+    for (const auto& layer : kept) layer->lastUsed = -1;
+  }
   /// pixels(), marked as drawn in `frame`. The cache lets go of poses by when they were drawn.
   std::vector<std::shared_ptr<Raster>> pixelsFor(long frame) const {
     const std::lock_guard lock(Workers::lazyState());
@@ -243,14 +269,34 @@ struct Figure::Look {
     return withinTile(whole) != cellsAt || cells.size() != kept.size() ||
            std::ranges::any_of(kept, [](const auto& layer) { return !layer->pieces && !layer->tiles.front().pixels; });
   }
-  void makeLayers();
-  std::vector<std::shared_ptr<Raster>> newLayers();
+  /// Whether the layers hold all of `area` that the pose covers, or it holds no pixels.
+  bool holds(const Rect& area) const {
+    const auto kept = pixels();
+    const Rect needed = keptArea(*posture, placed).intersected(area);
+    return kept.empty() || needed.empty() || kept.front()->area.holds(needed);
+  }
+  /// Makes layers for the pixels of `area`.
+  void makeLayers(const Rect& area);
+  std::vector<std::shared_ptr<Raster>> newLayers(const Rect& area);
   void paintTile(size_t layer, Raster::Tile& tile) const;
   /// Paints the layers, if they are not yet, and cuts them into the tiles of a screen on which the figure's whole
   /// pixels lie at `whole`. Kept layers then keep only their tiles with something, shared through `pieces`.
   void cutIntoCells(Point whole, std::unordered_multimap<std::uint64_t, Pixels>& pieces);
-  void keepInPieces(const std::vector<std::shared_ptr<Raster>>& kept,
-                    std::unordered_multimap<std::uint64_t, Pixels>& pieces);
+  /// A cut in parts, each some rows of tiles of a layer, which may be cut side by side: begun, if the look has work to
+  /// do, in at most `most` parts per layer of at least `fewest` pixels each, cut, and ended, one after another.
+  struct Part {
+    size_t layer;
+    const Raster::Tile* whole;
+    /// Rows of the layer's pixels.
+    double top, bottom;
+    std::vector<Cell> cells;
+    /// For a kept look, each cell's piece, found among the person's or new.
+    std::vector<Pixels> found;
+    std::vector<bool> fresh;
+  };
+  std::vector<Part> beginCut(Point whole, int most, double fewest);
+  void cut(Part& part, const std::unordered_multimap<std::uint64_t, Pixels>& pieces) const;
+  void endCut(std::vector<Part>& parts, std::unordered_multimap<std::uint64_t, Pixels>& pieces);
 };
 
 Figure::Figure(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline), Following{}) {}
@@ -310,15 +356,27 @@ void Figure::drawContent(Canvas& canvas, double) const {
   // On a screen, a pose is always drawn from pixels, kept or painted for the frame, which reach no further than
   // its kept pixels would: beyond, a screen drawn only where things change would keep strokes after it moved on.
   const auto forms = Runtime::current().forms();
-  const auto look =
+  auto look =
       forms != Runtime::Forms::Chosen ? lookAsDrawn(at.placed, forms == Runtime::Forms::AsDrawn) : keptLook(at.placed);
   canvas.setMatrix(Matrix::placing(at.whole));
+  // Layers are painted only as far beyond the screen as a margin: a drawing that reaches further, onto pixels of its
+  // own, paints the whole pose for itself.
+  if (!look->holds(canvas.visibleArea().grown(SCREEN_MARGIN).roundedOut())) {
+    const auto whole =
+        std::make_shared<Look>(Look{look->posture, look->likeness, look->hash, look->placed, look->held, 0, 0});
+    whole->ownLayers = whole->newLayers(keptArea(*look->posture, look->placed));
+    look = whole;
+  }
   drawLayers(canvas, *look);
 }
 
-std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
+std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed, const std::optional<Rect>& screen) const {
   const std::lock_guard lock(guard);
   posture();
+  const Rect wanted = screen ? keptArea(*posed, placed, *screen) : keptArea(*posed, placed);
+  const auto holdsScreen = [&](const Look& look) {
+    return !screen || look.holds(screen->grown(SCREEN_MARGIN).roundedOut());
+  };
   const long frame = cache().frame();
   const std::uint32_t held = heldNow();
   // The cache lets go of poses by itself; their pieces go here, if no new pose has let them go since.
@@ -327,7 +385,8 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
     piecesLetGoOn = frame;
   }
   // Each part of the screen that the figure reaches into draws the same.
-  if (drawnOn == frame && drawnLook && drawnLook->matches(*this, placed, held) && !drawnLook->pixels().empty()) {
+  if (drawnOn == frame && drawnLook && drawnLook->matches(*this, placed, held) && !drawnLook->pixels().empty() &&
+      holdsScreen(*drawnLook)) {
     return drawnLook;
   }
   drawnOn = frame;
@@ -337,7 +396,7 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
   // for each part.
   const auto once = [&] {
     auto look = std::make_shared<Look>(Look{posed, likeness, likenessHash, placed, held, frame, frame});
-    look->ownLayers = look->newLayers();
+    look->ownLayers = look->newLayers(wanted);
     drawnLook = look;
     return look;
   };
@@ -354,10 +413,13 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed) const {
   const std::shared_ptr<Look> look = *found;
   look->lastSeen = frame;
   auto pixels = look->pixelsFor(frame);
-  // A pose seen once costs no more than its paint: it is kept only when it comes again.
-  if (pixels.empty() && look->firstSeen < frame && look->triedOn < frame) {
+  // A pose seen once costs no more than its paint: it is kept only when it comes again. One kept for less of it than
+  // the screen now shows, as it moved by whole pixels, is painted again.
+  if ((pixels.empty() && look->firstSeen < frame && look->triedOn < frame) || !holdsScreen(*look)) {
+    // The layers it had are drawn no more, and are the first to make room.
+    Look::forget(pixels);
     look->triedOn = frame;
-    look->makeLayers();
+    look->makeLayers(wanted);
     pixels = look->pixels();
   }
   if (pixels.empty()) return once();
@@ -375,12 +437,12 @@ std::shared_ptr<Figure::Look> Figure::lookAsDrawn(const Matrix& placed, bool dra
       looks, [&](const auto& look) { return look->matches(*this, placed, held) && !look->pixels().empty(); });
   if (found != looks.end()) return *found;
   auto look = std::make_shared<Look>(Look{posed, likeness, likenessHash, placed, held, 0, 0});
-  look->ownLayers = look->newLayers();
+  look->ownLayers = look->newLayers(keptArea(*posed, placed));
   return look;
 }
 
-void Figure::Look::makeLayers() {
-  const auto made = newLayers();
+void Figure::Look::makeLayers(const Rect& area) {
+  const auto made = newLayers(area);
   layers.clear();
   cells.clear();
   inPieces = false;
@@ -391,7 +453,7 @@ void Figure::Look::makeLayers() {
   for (const auto& raster : made) layers.emplace_back(raster);
 }
 
-std::vector<std::shared_ptr<Raster>> Figure::Look::newLayers() {
+std::vector<std::shared_ptr<Raster>> Figure::Look::newLayers(const Rect& covered) {
   if (held != 0 && between.empty()) {
     Canvas nowhere{Pixels(1, 1)};
     nowhere.clip({});
@@ -399,7 +461,6 @@ std::vector<std::shared_ptr<Raster>> Figure::Look::newLayers() {
       if (held & heldBit(anchor, behind)) between.emplace_back(anchor, behind);
     });
   }
-  const Rect covered = keptArea(*posture, placed);
   std::vector<std::shared_ptr<Raster>> made;
   for (size_t layer = 0; layer <= between.size(); ++layer) {
     auto& raster = *made.emplace_back(std::make_shared<Raster>());
@@ -432,11 +493,50 @@ void Figure::Look::paintTile(size_t layer, Raster::Tile& tile) const {
   });
 }
 
+namespace {
+
+bool samePixels(const Pixels& piece, const Area& part) {
+  if (piece.width() != part.width || piece.height() != part.height) return false;
+  const unsigned char* data = piece.data();
+  const auto stride = static_cast<size_t>(piece.stride()), rowBytes = static_cast<size_t>(part.width) * 4;
+  for (int row = 0; row < part.height; ++row) {
+    if (std::memcmp(data + static_cast<size_t>(row) * stride, part.data + static_cast<size_t>(row) * part.stride,
+                    rowBytes) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// The piece among `pieces` with the pixels of `part`, if there is one.
+const Pixels* pieceOf(const Area& part, std::uint64_t digest,
+                      const std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
+  const auto [first, last] = pieces.equal_range(digest);
+  for (auto piece = first; piece != last; ++piece) {
+    if (samePixels(piece->second, part)) return &piece->second;
+  }
+  return nullptr;
+}
+
+Area areaIn(const Pixels& pixels, const Rect& within, const Rect& part) {
+  const auto stride = static_cast<size_t>(pixels.stride());
+  const auto x = static_cast<size_t>(part.x - within.x), y = static_cast<size_t>(part.y - within.y);
+  return {pixels.data() + y * stride + x * 4, stride, static_cast<int>(part.width), static_cast<int>(part.height)};
+}
+
+}  // namespace
+
 void Figure::Look::cutIntoCells(Point whole, std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
+  auto parts = beginCut(whole, 1, 0);
+  for (Part& part : parts) cut(part, pieces);
+  endCut(parts, pieces);
+}
+
+std::vector<Figure::Look::Part> Figure::Look::beginCut(Point whole, int most, double fewest) {
   constexpr int TILE = Survey::TILE;
   const Point at = withinTile(whole);
   const auto kept = pixels();
-  if (at == cellsAt && cells.size() == kept.size()) return;
+  if (at == cellsAt && cells.size() == kept.size()) return {};
   if (inPieces) {
     // Pieces cut for another place within a tile of the screen: put together again, to be cut anew.
     for (const auto& layer : kept) {
@@ -454,87 +554,101 @@ void Figure::Look::cutIntoCells(Point whole, std::unordered_multimap<std::uint64
   }
   cellsAt = at;
   cells.assign(kept.size(), {});
+  // The figure's whole pixels lie `at` from the corner of a tile of the screen: a part is whole rows of its tiles.
+  std::vector<Part> parts;
   for (size_t layer = 0; layer < kept.size(); ++layer) {
     Raster::Tile& tile = kept[layer]->tiles.front();
     paintTile(layer, tile);
     const Rect area = tile.area;
-    const unsigned char* data = tile.pixels->data();
-    const auto stride = static_cast<size_t>(tile.pixels->stride());
-    // The figure's whole pixels lie `at` from the corner of a tile of the screen. A row of tiles is read row by row
-    // of its pixels, as they lie in memory.
-    std::vector<Rect> row;
-    std::vector<Strands> digests;
-    for (double top = std::floor((area.y + at.y) / TILE) * TILE - at.y; top < area.bottom(); top += TILE) {
-      row.clear();
-      for (double left = std::floor((area.x + at.x) / TILE) * TILE - at.x; left < area.right(); left += TILE) {
-        row.push_back(Rect{left, top, TILE, TILE}.intersected(area));
+    const double top = std::floor((area.y + at.y) / TILE) * TILE - at.y;
+    const auto rows = static_cast<int>(std::ceil((area.bottom() - top) / TILE));
+    const int count =
+        std::clamp(static_cast<int>(area.width * area.height / std::max(fewest, 1.0)), 1, std::min(most, rows));
+    for (int part = 0; part < count; ++part) {
+      parts.push_back({layer, &tile, std::max(area.y, top + 1.0 * TILE * (rows * part / count)),
+                       std::min(area.bottom(), top + 1.0 * TILE * (rows * (part + 1) / count))});
+    }
+  }
+  return parts;
+}
+
+void Figure::Look::cut(Part& part, const std::unordered_multimap<std::uint64_t, Pixels>& pieces) const {
+  constexpr int TILE = Survey::TILE;
+  const Rect area = part.whole->area;
+  const Pixels& whole = *part.whole->pixels;
+  const unsigned char* data = whole.data();
+  const auto stride = static_cast<size_t>(whole.stride());
+  // A row of tiles is read row by row of its pixels, as they lie in memory.
+  std::vector<Rect> row;
+  std::vector<Strands> digests;
+  for (double top = part.top; top < part.bottom; top = row.front().bottom()) {
+    row.clear();
+    const double bottom = std::min(part.bottom, std::floor((top + cellsAt.y) / TILE) * TILE - cellsAt.y + TILE);
+    for (double left = std::floor((area.x + cellsAt.x) / TILE) * TILE - cellsAt.x; left < area.right(); left += TILE) {
+      row.push_back(Rect{left, top, TILE, bottom - top}.intersected(area));
+    }
+    digests.assign(row.size(), {});
+    for (double y = top; y < bottom; ++y) {
+      const unsigned char* line = data + static_cast<size_t>(y - area.y) * stride;
+      for (size_t cell = 0; cell < row.size(); ++cell) {
+        digests[cell].take(line + static_cast<size_t>(row[cell].x - area.x) * 4,
+                           static_cast<size_t>(row[cell].width) * 4);
       }
-      digests.assign(row.size(), {});
-      for (double y = row.front().y; y < row.front().bottom(); ++y) {
-        const unsigned char* line = data + static_cast<size_t>(y - area.y) * stride;
-        for (size_t cell = 0; cell < row.size(); ++cell) {
-          digests[cell].take(line + static_cast<size_t>(row[cell].x - area.x) * 4,
-                             static_cast<size_t>(row[cell].width) * 4);
+    }
+    for (size_t cell = 0; cell < row.size(); ++cell) {
+      if (digests[cell].any()) part.cells.push_back({row[cell], digests[cell].value()});
+    }
+  }
+  if (!ownLayers.empty()) return;
+  // A kept look keeps its tiles with something as pieces, shared with the person's other poses where the same.
+  for (const Cell& cell : part.cells) {
+    const Area pixels = areaIn(whole, area, cell.area);
+    if (const Pixels* piece = pieceOf(pixels, cell.digest, pieces)) {
+      part.found.push_back(*piece);
+      part.fresh.push_back(false);
+      continue;
+    }
+    Pixels copy(pixels.width, pixels.height);
+    copyInto(pixels, copy, 0, 0);
+    part.found.push_back(std::move(copy));
+    part.fresh.push_back(true);
+  }
+}
+
+void Figure::Look::endCut(std::vector<Part>& parts, std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
+  for (Part& part : parts) {
+    auto& into = cells[part.layer];
+    into.insert(into.end(), part.cells.begin(), part.cells.end());
+  }
+  if (!ownLayers.empty() || parts.empty()) return;
+  const auto kept = pixels();
+  std::vector<std::deque<Raster::Tile>> tiles(kept.size());
+  std::vector<std::vector<std::pair<const void*, double>>> counts(kept.size());
+  for (Part& part : parts) {
+    for (size_t each = 0; each < part.cells.size(); ++each) {
+      const Cell& cell = part.cells[each];
+      Pixels piece = part.found[each];
+      // A new piece may be as another new one of this pose: they are held once.
+      if (part.fresh[each]) {
+        if (const Pixels* same = pieceOf(areaOf(piece), cell.digest, pieces)) {
+          piece = *same;
+        } else {
+          pieces.emplace(cell.digest, piece);
         }
       }
-      for (size_t cell = 0; cell < row.size(); ++cell) {
-        if (digests[cell].any()) cells[layer].push_back({row[cell], digests[cell].value()});
-      }
-    }
-  }
-  if (ownLayers.empty() && !kept.empty()) keepInPieces(kept, pieces);
-}
-
-namespace {
-
-bool samePixels(const Pixels& piece, const Area& part) {
-  if (piece.width() != part.width || piece.height() != part.height) return false;
-  const unsigned char* data = piece.data();
-  const auto stride = static_cast<size_t>(piece.stride()), rowBytes = static_cast<size_t>(part.width) * 4;
-  for (int row = 0; row < part.height; ++row) {
-    if (std::memcmp(data + static_cast<size_t>(row) * stride, part.data + static_cast<size_t>(row) * part.stride,
-                    rowBytes) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
-/// The pixels of `part` from among `pieces`, or a copy of them that joins them.
-Pixels pieceOf(const Area& part, std::uint64_t digest, std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
-  const auto [first, last] = pieces.equal_range(digest);
-  for (auto piece = first; piece != last; ++piece) {
-    if (samePixels(piece->second, part)) return piece->second;
-  }
-  Pixels copy(part.width, part.height);
-  copyInto(part, copy, 0, 0);
-  return pieces.emplace(digest, copy)->second;
-}
-
-}  // namespace
-
-void Figure::Look::keepInPieces(const std::vector<std::shared_ptr<Raster>>& kept,
-                                std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
-  for (size_t layer = 0; layer < kept.size(); ++layer) {
-    const Raster::Tile& whole = kept[layer]->tiles.front();
-    const unsigned char* data = whole.pixels->data();
-    const auto stride = static_cast<size_t>(whole.pixels->stride());
-    std::deque<Raster::Tile> tiles;
-    std::vector<std::pair<const void*, double>> counts;
-    for (const Cell& cell : cells[layer]) {
-      Raster::Tile& tile = tiles.emplace_back();
+      Raster::Tile& tile = tiles[part.layer].emplace_back();
       tile.area = cell.area;
-      const auto x = static_cast<size_t>(cell.area.x - whole.area.x),
-                 y = static_cast<size_t>(cell.area.y - whole.area.y);
-      tile.pixels = pieceOf(
-          {data + y * stride + x * 4, stride, static_cast<int>(cell.area.width), static_cast<int>(cell.area.height)},
-          cell.digest, pieces);
+      tile.pixels = piece;
       std::call_once(tile.painted, [] {});
-      counts.emplace_back(tile.pixels->surface().get(), cell.area.width * cell.area.height);
+      counts[part.layer].emplace_back(piece.surface().get(), cell.area.width * cell.area.height);
     }
+  }
+  {
     const std::lock_guard lock(Workers::lazyState());
-    kept[layer]->tiles.swap(tiles);
-    cache().cutPose(*kept[layer], std::move(counts));
+    for (size_t layer = 0; layer < kept.size(); ++layer) {
+      kept[layer]->tiles.swap(tiles[layer]);
+      cache().cutPose(*kept[layer], std::move(counts[layer]));
+    }
   }
   inPieces = true;
   letGoOfPieces(pieces);
@@ -653,18 +767,20 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   for (const auto& [figure, through] : figures) {
     if (!figure->contentBounds(through).overlaps(visible)) continue;
     const Placement at = placementOf(through);
-    if (auto look = figure->keptLook(at.placed); look && look->uncut(at.whole))
+    if (auto look = figure->keptLook(at.placed, fromWhole(visible, at.whole)); look && look->uncut(at.whole))
       due.push_back({figure, std::move(look), at.whole});
   }
   // The largest first, so that no thread is left with a large one at the end.
   std::ranges::sort(due, std::greater{}, [](const Due& each) {
-    const Rect area = keptArea(*each.look->posture, each.look->placed);
+    const Rect area = each.look->pixels().front()->area;
     return area.width * area.height;
   });
   // A person who holds something is painted once for each layer, each time as a whole: every layer is a job of its
   // own. A person is cut into tiles by the job that paints its last layer, as the cutting lets go of a layer's whole
   // pixels, which a job not yet begun would still paint into; the others go on painting meanwhile. A person whose
-  // layers are all painted is only cut.
+  // layers are all painted is only cut. A large person is cut once its layers are painted, in rows of tiles
+  // taken up by the workers that have painted their own: its cut, which reads and copies every pixel, took longer
+  // than its paint.
   struct Job {
     size_t person;
     Raster::Tile* tile = nullptr;
@@ -672,15 +788,48 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   };
   std::vector<Job> jobs;
   std::vector<std::atomic<size_t>> unpainted(due.size());
+  std::vector<bool> large(due.size());
   for (size_t person = 0; person < due.size(); ++person) {
     const auto kept = due[person].look->pixels();
     const size_t first = jobs.size();
+    double area = 0;
     for (size_t layer = 0; layer < kept.size(); ++layer) {
+      area += kept[layer]->area.width * kept[layer]->area.height;
       if (!kept[layer]->pieces && !kept[layer]->tiles.front().pixels)
         jobs.push_back({person, &kept[layer]->tiles.front(), layer});
     }
+    large[person] = area >= LARGE_CUT;
     unpainted[person] = jobs.size() - first;
-    if (jobs.size() == first) jobs.push_back({person});
+    if (jobs.size() == first && !large[person]) jobs.push_back({person});
+  }
+  // The parts of large people's cuts, as they come, and how many of those people are not yet cut.
+  std::mutex cutting;
+  std::condition_variable cutsCame;
+  std::deque<std::pair<size_t, Look::Part*>> parts;
+  std::vector<std::vector<Look::Part>> cuts(due.size());
+  std::vector<std::atomic<size_t>> uncutParts(due.size());
+  size_t uncut = std::ranges::count(large, true);
+  const auto endCut = [&](size_t person) {
+    {
+      const std::lock_guard lock(due[person].figure->guard);
+      due[person].look->endCut(cuts[person], due[person].figure->pieces);
+    }
+    const std::lock_guard lock(cutting);
+    if (--uncut == 0) cutsCame.notify_all();
+  };
+  const auto beginCut = [&](size_t person) {
+    {
+      const std::lock_guard lock(due[person].figure->guard);
+      cuts[person] = due[person].look->beginCut(due[person].whole, CUT_PARTS, CUT_PART);
+    }
+    if (cuts[person].empty()) return endCut(person);
+    uncutParts[person] = cuts[person].size();
+    const std::lock_guard lock(cutting);
+    for (Look::Part& part : cuts[person]) parts.emplace_back(person, &part);
+    cutsCame.notify_all();
+  };
+  for (size_t person = 0; person < due.size(); ++person) {
+    if (large[person] && unpainted[person] == 0) beginCut(person);
   }
   std::atomic<size_t> next = 0;
   workers.run(
@@ -692,18 +841,35 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
             person.look->paintTile(job.layer, *job.tile);
             if (--unpainted[job.person] > 0) continue;
           }
+          if (large[job.person]) {
+            beginCut(job.person);
+            continue;
+          }
           const std::lock_guard lock(person.figure->guard);
           person.look->cutIntoCells(person.whole, person.figure->pieces);
         }
+        // Then parts of cuts, until every large person is cut.
+        std::unique_lock lock(cutting);
+        while (true) {
+          cutsCame.wait(lock, [&] { return !parts.empty() || uncut == 0; });
+          if (parts.empty()) return;
+          const auto [person, part] = parts.front();
+          parts.pop_front();
+          lock.unlock();
+          due[person].look->cut(*part, due[person].figure->pieces);
+          if (--uncutParts[person] == 0) endCut(person);
+          lock.lock();
+        }
       },
-      static_cast<int>(jobs.size()));
+      std::ranges::count(large, true) > 0 ? Workers::count() : static_cast<int>(jobs.size()));
 }
 
 void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
   const Placement at = placementOf(screen);
   const Rect bounds = contentBounds(screen);
   if (bounds.overlaps(survey.visibleArea())) {
-    if (const auto look = keptLook(at.placed)) return surveyLayers(survey, at, *look);
+    if (const auto look = keptLook(at.placed, fromWhole(survey.visibleArea(), at.whole)))
+      return surveyLayers(survey, at, *look);
   }
   // What it holds is drawn in among its limbs.
   Digest state;

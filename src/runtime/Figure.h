@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "runtime/Canvas.h"
@@ -49,8 +50,9 @@ class Figure : public Clip {
   const rig::Posture& posture() const;
   /// Which anchors have something drawn on them: a bit for each anchor, and one more for each behind the figure.
   std::uint32_t heldNow() const;
-  /// The remembered look of the posture on pixels through `placed`, if it is kept as pixels for this drawing.
-  std::shared_ptr<Look> keptLook(const Matrix& placed) const;
+  /// The remembered look of the posture on pixels through `placed`, if it is kept as pixels for this drawing, with the
+  /// pixels that a screen lying at `screen` within them shows, or all where that is not known.
+  std::shared_ptr<Look> keptLook(const Matrix& placed, const std::optional<Rect>& screen = std::nullopt) const;
   /// With `drawnNow`, the look that the screen's last drawing drew; otherwise, or where it did not draw the figure, the
   /// look kept, or that would be kept, for `placed`. Null where it painted.
   std::shared_ptr<Look> lookAsDrawn(const Matrix& placed, bool drawnNow) const;

@@ -473,5 +473,43 @@ TEST_F(PoseTest, AKeptPoseMovedByWholePixelsIsDrawnAsItWouldBePainted) {
   }
 }
 
+TEST_F(PoseTest, APersonReachingBeyondTheScreenIsDrawnAsIfPaintedWhole) {
+  // A person is painted only as far as a margin beyond the edge of the screen. Each view cuts the people at one edge
+  // or two, turned or not, and is then moved by whole pixels, which keeps the pose but shows more of it. The screen
+  // must show what a screen large enough for the whole of them shows there, where nothing is cut.
+  stage({"figure: hero, speed: 0, pose: point", "figure: glasses, speed: 0, holds: [{on: handR, use: thing}]"});
+  place(2);
+  constexpr int OFFSET = 1200;
+  const auto wholly = [&](const Matrix& view) {
+    const Pixels large(WIDTH + 2 * OFFSET, HEIGHT + 2 * OFFSET), shown(WIDTH, HEIGHT);
+    Canvas canvas(large);
+    canvas.setMatrix(Matrix::placing({OFFSET, OFFSET}) * view);
+    runtime->drawWhole(canvas);
+    Canvas(shown).paint(large.part({OFFSET, OFFSET, WIDTH, HEIGHT}), {0, 0, WIDTH, HEIGHT});
+    return shown;
+  };
+  // Where the middle of the two lands on the screen, at what size and angle, and the move after.
+  struct Case {
+    Point middle;
+    double scale, degrees;
+    Point shift;
+  };
+  for (const Case& each : std::vector<Case>{{{320.3, 150.6}, 2.4, 0, {0, 300}},
+                                            {{300.45, 1010.2}, 1.9, 0, {-35, -410}},
+                                            {{30.7, 560.1}, 2.1, 13, {170, 0}},
+                                            {{610.2, 80.9}, 1.6, -21, {-220, 260}},
+                                            {{330, 1100}, 1.3, 90, {0, -90}}}) {
+    const Matrix view = Matrix::placing(each.middle) * Matrix::placing({}, each.scale, each.scale, each.degrees) *
+                        Matrix::placing({-180, -450});
+    EXPECT_EQ(difference(screen(view), wholly(view)), 0) << "first seen at " << each.middle.x;
+    screen(view);
+    EXPECT_EQ(difference(screen(view), wholly(view)), 0) << "kept at " << each.middle.x;
+    const Matrix moved = Matrix::placing(each.shift) * view;
+    EXPECT_EQ(difference(screen(moved), wholly(moved)), 0) << "moved from " << each.middle.x;
+    runtime->rasterCache().limitPoses(0);
+    runtime->rasterCache().limitPoses(RasterCache::POSE_BYTES);
+  }
+}
+
 }  // namespace
 }  // namespace runtime::rig
