@@ -26,8 +26,8 @@ class Bitmap : public DisplayObject {
   void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override {
     // Pixels that the picture no longer remembers would be drawn otherwise now.
     held = picture && picture->keep(screen);
-    // Its remembered pixels are copied onto whole pixels.
-    surveyAsOne(survey, screen, opacity, held);
+    // Its remembered pixels are copied onto whole pixels; others are resampled, or painted.
+    surveyAsOne(survey, screen, opacity, held, picture != nullptr);
   }
   std::uint64_t contentState() const override { return picture ? picture->serial() * 2 + held : 0; }
   Rect opaqueArea(const Matrix& screen, double opacity, const Rect& visible) const override {

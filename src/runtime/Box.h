@@ -4,6 +4,7 @@
 
 #include "runtime/Canvas.h"
 #include "runtime/DisplayObject.h"
+#include "runtime/Survey.h"
 
 namespace runtime {
 
@@ -22,9 +23,10 @@ class Box : public DisplayObject {
  protected:
   Rect contentBounds(const Matrix& through) const override { return through.map(rect); }
   void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override {
-    // A tap area draws nothing, and a rectangle on whole pixels fills them alike through any clip.
-    const Rect area = screen.map(rect);
-    const bool whole = radius <= 0 && screen.b == 0 && screen.c == 0 && area == area.roundedOut();
+    // A tap area draws nothing, and a rectangle on whole pixels fills them alike through any clip: edges beyond the
+    // screen, as a veil's, are never drawn.
+    const Rect seen = screen.map(rect).intersected(survey.visibleArea());
+    const bool whole = radius <= 0 && screen.b == 0 && screen.c == 0 && seen == seen.roundedOut();
     surveyAsOne(survey, screen, opacity, color.alpha <= 0 || whole);
   }
   Rect opaqueArea(const Matrix& screen, double opacity, const Rect& visible) const override {

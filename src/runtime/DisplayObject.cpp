@@ -158,11 +158,12 @@ void DisplayObject::surveyContent(Survey& survey, const Matrix& screen, double o
   surveyAsOne(survey, screen, opacity, false);
 }
 
-void DisplayObject::surveyAsOne(Survey& survey, const Matrix& screen, double opacity, bool copied) const {
+void DisplayObject::surveyAsOne(Survey& survey, const Matrix& screen, double opacity, bool copied, bool picture) const {
   const std::uint64_t state = (Digest() << contentState() << opacity << screen).value();
   const Rect cover = opaqueArea(screen, opacity, survey.visibleArea());
-  copied ? survey.addCopy(serial(), state, contentBounds(screen), unsettled(), cover)
-         : survey.add(serial(), state, contentBounds(screen), unsettled(), cover);
+  if (copied) return survey.addCopy(serial(), state, contentBounds(screen), unsettled(), cover);
+  if (picture) return survey.addPicture(serial(), state, contentBounds(screen), unsettled(), cover);
+  survey.add(serial(), state, contentBounds(screen), unsettled(), cover);
 }
 
 void DisplayObject::drawLook(Canvas& target, double opacity) const {

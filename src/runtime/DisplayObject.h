@@ -147,8 +147,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   /// the object is one entry, whose look is all that contentState() tells.
   virtual void surveyContent(Survey& survey, const Matrix& screen, double opacity) const;
   /// The default entry, marked as `copied` where what drawContent draws is pixels laid on whole pixel for whole pixel,
-  /// which come out the same through any clip.
-  void surveyAsOne(Survey& survey, const Matrix& screen, double opacity, bool copied) const;
+  /// which come out the same through any clip, and as a `picture` where it is a picture whose form the drawing chooses.
+  void surveyAsOne(Survey& survey, const Matrix& screen, double opacity, bool copied, bool picture = false) const;
   /// A digest of what drawContent draws, apart from transform and opacity: it must change with every change of that.
   virtual std::uint64_t contentState() const { return 0; }
   /// Whole pixels within `visible` that drawContent paints over entirely, through `screen` at `opacity`, as far as

@@ -28,7 +28,7 @@ constexpr size_t MOST_RASTERS = 24, MOST_SIGHTINGS = 24;
 
 RasterCache& cache() { return Runtime::current().rasterCache(); }
 
-thread_local unsigned drawnStandIn = 0;
+thread_local unsigned drawnStandIn = 0, painted = 0;
 
 /// A rectangle of the pixels, as large as is quickly found, in which every one is opaque: the edges that are not are
 /// cut off one row or column at a time, the one with most such pixels first, and a hole left inside is cut out by
@@ -149,7 +149,9 @@ void Image::draw(Canvas& canvas, double alpha) const {
   }
   canvas.setMatrix(!raster ? snap * linear : stretched ? snap * linear * raster->linear.inverted() : snap);
   if (!canvas.oneOff && !again && (!raster || stretched)) countStandIn();
-  raster ? drawRaster(canvas, *raster, alpha) : paint(canvas, alpha);
+  if (raster) return drawRaster(canvas, *raster, alpha);
+  if (!canvas.oneOff) ++painted;
+  paint(canvas, alpha);
 }
 
 bool Image::keep(const Matrix& transform) const {
@@ -159,6 +161,8 @@ bool Image::keep(const Matrix& transform) const {
 }
 
 unsigned Image::standIns() { return drawnStandIn; }
+
+unsigned Image::paintedOnScreen() { return painted; }
 
 bool Image::alike(const Matrix& m, const Matrix& n) {
   return std::abs(m.a - n.a) + std::abs(m.b - n.b) + std::abs(m.c - n.c) + std::abs(m.d - n.d) < 2e-4;

@@ -49,6 +49,8 @@ class Image : public std::enable_shared_from_this<Image> {
   /// How many times this thread has drawn an image on a screen in a stand-in form, which a drawing on the next frame
   /// would improve: painted while its pixels are not remembered yet, or stretched from pixels of another size.
   static unsigned standIns();
+  /// How many times this thread has painted an image on a screen, rather than laid on its pixels.
+  static unsigned paintedOnScreen();
   /// Counts a drawing in a stand-in form that is not an image's.
   static void countStandIn();
   /// Whether two linear transforms give the same size and angle, as an image's pixels for them are told apart.

@@ -321,11 +321,23 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
             paint(column, piece, piece.band);
             continue;
           }
-          // Over something opaque, pixels copied in place come out the same through any clip: no group is needed.
-          if (survey && std::ranges::all_of(piece.parts, [&](const Rect& part) { return survey->copiedOver(part); })) {
-            column.clipToUnion(piece.parts);
-            paint(column, piece, piece.area);
-            continue;
+          // Over something opaque, pixels copied in place come out the same through any clip: no group is needed. Nor
+          // is it where pictures are laid on from pixels; where the drawing painted one of them, the lot is drawn again
+          // as a group, which lays on all of its parts.
+          Survey::Over over = survey ? Survey::Over::Copied : Survey::Over::Drawn;
+          for (size_t part = 0; part < piece.parts.size() && over != Survey::Over::Drawn; ++part) {
+            if (const Survey::Over here = survey->copiedOver(piece.parts[part]); here != Survey::Over::Copied)
+              over = here;
+          }
+          if (over != Survey::Over::Drawn) {
+            const unsigned painted = Image::paintedOnScreen();
+            {
+              Canvas straight(target.part(piece.band));
+              straight.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
+              straight.clipToUnion(piece.parts);
+              paint(straight, piece, piece.area);
+            }
+            if (over == Survey::Over::Copied || Image::paintedOnScreen() == painted) continue;
           }
           // Cairo smooths an edge a little otherwise near the end of a clip, or within a clip of several rectangles:
           // the parts are drawn in the rectangle around them with a margin, as a group, and only they are laid on.

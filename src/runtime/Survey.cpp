@@ -67,12 +67,17 @@ void Survey::addCopy(std::uint64_t object, std::uint64_t state, const Rect& boun
   put(object, state, bounds.grown(REACH).roundedOut(), unsettled, cover, true);
 }
 
+void Survey::addPicture(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled,
+                        const Rect& cover) {
+  put(object, state, bounds.grown(REACH).roundedOut(), unsettled, cover, false, true);
+}
+
 void Survey::addInPlace(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled) {
   put(object, state, bounds.roundedOut(), unsettled, {}, true);
 }
 
 void Survey::put(std::uint64_t object, std::uint64_t state, const Rect& touched, bool unsettled, const Rect& cover,
-                 bool inPlace) {
+                 bool inPlace, bool picture) {
   if (folding) {
     folding->digest << object << state << clipState;
     folding->anyUnsettled |= unsettled;
@@ -85,8 +90,8 @@ void Survey::put(std::uint64_t object, std::uint64_t state, const Rect& touched,
   const Rect hiding = clipState == 0 ? cover.intersected(clipping) : Rect{};
   if (!hiding.empty()) covering.push_back(list.size());
   // A mask's edge is smoothed as a vector's is.
-  list.push_back(
-      {object, (Digest() << state << clipState).value(), clipped, unsettled, hiding, inPlace && clipState == 0});
+  list.push_back({object, (Digest() << state << clipState).value(), clipped, unsettled, hiding,
+                  inPlace && clipState == 0, picture && clipState == 0});
 }
 
 bool Survey::hidden(long index, const Rect& area) const { return lastHiding(area) > index; }
@@ -98,11 +103,16 @@ long Survey::lastHiding(const Rect& area) const {
   return -1;
 }
 
-bool Survey::copiedOver(const Rect& area) const {
+Survey::Over Survey::copiedOver(const Rect& area) const {
   const long from = lastHiding(area);
-  if (from < 0) return false;
-  return std::all_of(list.begin() + from + 1, list.end(),
-                     [&](const Entry& entry) { return entry.inPlace || !entry.bounds.overlaps(area); });
+  if (from < 0) return Over::Drawn;
+  Over over = Over::Copied;
+  for (auto entry = list.begin() + from + 1; entry != list.end(); ++entry) {
+    if (entry->inPlace || !entry->bounds.overlaps(area)) continue;
+    if (!entry->picture) return Over::Drawn;
+    over = Over::CopiedUnlessPainted;
+  }
+  return over;
 }
 
 Survey::Folding::Folding(Survey& survey) : survey(survey), outer(std::exchange(survey.folding, this)) {}

@@ -48,6 +48,16 @@ class Survey {
     Rect cover;
     /// Pixels laid on whole pixel for whole pixel and unmasked, which come out the same through any clip.
     bool inPlace = false;
+    /// An unmasked picture that the drawing lays on from pixels, copied or resampled, which come out the same through
+    /// any clip, unless it paints it then.
+    bool picture = false;
+  };
+
+  /// What is drawn over an area, as far as a clip can change it.
+  enum class Over {
+    Drawn,               ///< Not all over something opaque, or with something that a clip can change.
+    Copied,              ///< Over something that hides it all, only what comes out the same through any clip.
+    CopiedUnlessPainted  ///< As Copied, but for pictures that the drawing may paint.
   };
 
   /// The side of a tile of the changed region, in pixels, from the screen's corner.
@@ -60,6 +70,8 @@ class Survey {
   void add(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled, const Rect& cover = {});
   /// As add(), for remembered pixels laid on whole pixel for whole pixel.
   void addCopy(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled, const Rect& cover);
+  /// As add(), for a picture whose form the drawing chooses (see Entry::picture).
+  void addPicture(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled, const Rect& cover);
   /// As add(), for pixels laid on in place, whole pixel for whole pixel, which touch nothing beyond `bounds`.
   void addInPlace(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled);
   const std::vector<Entry>& entries() const { return list; }
@@ -70,8 +82,8 @@ class Survey {
   bool hidden(long index, const Rect& area) const;
   /// The last entry that hides all of `area`, or -1.
   long lastHiding(const Rect& area) const;
-  /// Whether something hides all of `area` and all that is drawn over it there is laid on in place.
-  bool copiedOver(const Rect& area) const;
+  /// Whether something hides all of `area`, and whether all that is drawn over it there is laid on in place.
+  Over copiedOver(const Rect& area) const;
   /// Calls `adding` and returns the pixels that the entries it adds may touch.
   template <typename Adding>
   Rect reachOf(Adding&& adding) {
@@ -117,7 +129,7 @@ class Survey {
 
  private:
   void put(std::uint64_t object, std::uint64_t state, const Rect& touched, bool unsettled, const Rect& cover,
-           bool inPlace = false);
+           bool inPlace = false, bool picture = false);
 
   static inline std::uint64_t made = 0;
   std::uint64_t number = ++made;

@@ -233,7 +233,11 @@ void TextField::surveyContent(Survey& survey, const Matrix& screen, double opaci
   const Rect caret{text.right() + 2, text.bottom() - format.size * 1.15, 3, format.size};
   const Rect bounds = contentBounds(screen).united(screen.map(laidOut().image->bounds())).united(screen.map(caret));
   const bool held = laidOut().image->keep(screen);
-  survey.add(serial(), (Digest() << contentState() << held << opacity << screen).value(), bounds, unsettled());
+  const std::uint64_t state = (Digest() << contentState() << held << opacity << screen).value();
+  // The text is a picture; a caret is drawn as a vector.
+  if (isEditable && Runtime::current().focus() == this) return survey.add(serial(), state, bounds, unsettled());
+  held ? survey.addCopy(serial(), state, bounds, unsettled(), {})
+       : survey.addPicture(serial(), state, bounds, unsettled(), {});
 }
 
 std::uint64_t TextField::contentState() const {

@@ -260,4 +260,43 @@ TEST_F(RedrawTest, ALargePictureIsDrawnAlikeWhileItsPixelsArePaintedAheadAndThen
   EXPECT_FALSE(rings->keep(runtime::Matrix::placing({}, 0.9, 0.9))) << "its pixels at a size it grew through";
 }
 
+/// Shows a scene at the default window's scale, where edges fall on fractions of pixels.
+class RedrawAtScaleTest : public RuntimeTest {};
+
+TEST_F(RedrawAtScaleTest, APartOverSomethingOpaqueDrawnWithoutAMarginComesOutAsAWholeDrawingToTheStep) {
+  // A ground and a veil whose edges lie beyond the screen; boxes, one rounded, a text and a picture standing still; a
+  // picture that turns, one that pulses and one that fades in and out. A small box moves across their edges, so that
+  // parts of the screen end within them. Where such a part is drawn straight through its clip, rather than as a group
+  // with a margin, it must still come out as the whole drawing does, to the step.
+  show(R"({layers: [
+    {rect: [-100, -75, 840, 1270], color: "#f4e9d8"},
+    {rect: [-100, -75, 840, 1270], color: "#fffaf099"},
+    {rect: [60, 60, 120, 120], color: "#3366cc"},
+    {rect: [230, 100, 200, 170, 70], color: "#aa5522"},
+    {text: はじめ, at: [320, 600], font: 30, color: "#224466"},
+    {svg: '<circle cx="50" cy="50" r="47.3" fill="#33aa55"/>', at: [400, 200]},
+    {svg: '<circle r="47.3" fill="#aa3355"/><rect x="-20" y="-60" width="40" height="20" fill="#224466"/>',
+     at: [200, 420], spin: 48},
+    {svg: '<circle r="40.6" fill="#3355aa"/>', at: [420, 660], pulse: [0.2, 12]},
+    {svg: '<circle r="30.2" fill="#aa8833"/>', at: [120, 860], blink: [0.6, 10]}]})");
+  const auto mover = world->root().add<runtime::Box>(Rect{0, 0, 18, 18}, Color::rgb(0x226644));
+  const runtime::Pixels screen(555, 972), whole(555, 972);
+  const auto drawOn = [&](const runtime::Pixels& pixels, bool all) {
+    runtime::Canvas canvas(pixels);
+    canvas.transform(runtime::Matrix::placing({}, 555 / 640.0, 555 / 640.0));
+    all ? world->drawWhole(canvas) : world->draw(canvas);
+  };
+  // Across the edges of the boxes, the text, the picture standing still and those that turn, pulse and fade.
+  const runtime::Point across[] = {{172, 95}, {236, 118}, {330, 590}, {392, 240}, {186, 372}, {370, 650}, {112, 840}};
+  for (int frame = 0; frame < 140; ++frame) {
+    ticks(1);
+    // Each place twice, far from the last and then a little on, so that a part of the screen has two rectangles.
+    const runtime::Point& place = across[frame / 2 % 7];
+    mover->setPosition(place.x + frame / 14 * 3 + frame % 2 * 23, place.y + frame % 2 * 11);
+    drawOn(screen, false);
+    drawOn(whole, true);
+    EXPECT_EQ(drive::compare(screen, whole, 0).pixels, 0) << "frame " << frame;
+  }
+}
+
 }  // namespace
