@@ -6,6 +6,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <iterator>
 #include <mutex>
@@ -640,7 +641,35 @@ void gatherFigures(const DisplayObject& object, const Matrix& outer, double opac
 
 }  // namespace
 
-void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible, Workers& workers) {
+/// The jobs of paintPoses(), and which people are cut.
+struct Figure::Painting {
+  const std::function<void(size_t)>& run;
+  const size_t jobs;
+  std::atomic<size_t>& next;
+  std::vector<std::atomic<bool>> cut;
+  std::mutex mutex;
+  std::condition_variable ended;
+
+  void isCut(size_t person) {
+    cut[person].store(true, std::memory_order_release);
+    const std::lock_guard lock(mutex);
+    ended.notify_all();
+  }
+  /// Paints what is left until `person` is cut.
+  void await(size_t person) {
+    while (!cut[person].load(std::memory_order_acquire)) {
+      if (const size_t each = next++; each < jobs) {
+        run(each);
+        continue;
+      }
+      std::unique_lock lock(mutex);
+      ended.wait(lock, [&] { return cut[person].load(std::memory_order_acquire); });
+    }
+  }
+};
+
+void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible, Workers& workers,
+                        const std::function<void()>& meanwhile) {
   std::vector<std::pair<const Figure*, Matrix>> figures;
   gatherFigures(top, screen, 1, figures);
   // The looks are chosen here, one person after another, as the survey would choose them; only their paint is shared.
@@ -648,6 +677,8 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     const Figure* figure;
     std::shared_ptr<Look> look;
     Point whole;
+    /// Held while the jobs paint into them, as the survey meanwhile may keep other poses, which make room.
+    std::vector<std::shared_ptr<Raster>> kept;
   };
   std::vector<Due> due;
   for (const auto& [figure, through] : figures) {
@@ -673,7 +704,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   std::vector<Job> jobs;
   std::vector<std::atomic<size_t>> unpainted(due.size());
   for (size_t person = 0; person < due.size(); ++person) {
-    const auto kept = due[person].look->pixels();
+    const auto& kept = due[person].kept = due[person].look->pixels();
     const size_t first = jobs.size();
     for (size_t layer = 0; layer < kept.size(); ++layer) {
       if (!kept[layer]->pieces && !kept[layer]->tiles.front().pixels)
@@ -683,23 +714,45 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     if (jobs.size() == first) jobs.push_back({person});
   }
   std::atomic<size_t> next = 0;
-  workers.run(
-      [&](int) {
-        for (size_t each = next++; each < jobs.size(); each = next++) {
-          const Job& job = jobs[each];
-          const Due& person = due[job.person];
-          if (job.tile) {
-            person.look->paintTile(job.layer, *job.tile);
-            if (--unpainted[job.person] > 0) continue;
-          }
-          const std::lock_guard lock(person.figure->guard);
-          person.look->cutIntoCells(person.whole, person.figure->pieces);
-        }
-      },
-      static_cast<int>(jobs.size()));
+  Painting* under = nullptr;
+  const std::function<void(size_t)> run = [&](size_t each) {
+    const Job& job = jobs[each];
+    const Due& person = due[job.person];
+    if (job.tile) {
+      person.look->paintTile(job.layer, *job.tile);
+      if (--unpainted[job.person] > 0) return;
+    }
+    {
+      const std::lock_guard lock(person.figure->guard);
+      person.look->cutIntoCells(person.whole, person.figure->pieces);
+    }
+    under->isCut(job.person);
+  };
+  Painting underWay{run, jobs.size(), next, std::vector<std::atomic<bool>>(due.size())};
+  under = &underWay;
+  const std::function<void(int)> work = [&](int) {
+    for (size_t each = next++; each < jobs.size(); each = next++) run(each);
+  };
+  for (size_t person = 0; person < due.size(); ++person) due[person].figure->dueAs = static_cast<long>(person);
+  painting = &underWay;
+  workers.start(work, static_cast<int>(jobs.size()));
+  // The jobs read what is painted and the looks chosen, which stay until all have ended.
+  const auto ending = [&] {
+    workers.finish();
+    painting = nullptr;
+    for (const Due& person : due) person.figure->dueAs = -1;
+  };
+  try {
+    meanwhile();
+  } catch (...) {
+    ending();
+    throw;
+  }
+  ending();
 }
 
 void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
+  if (painting && dueAs >= 0) painting->await(static_cast<size_t>(dueAs));
   const Placement at = placementOf(screen);
   const Rect bounds = contentBounds(screen);
   if (bounds.overlaps(survey.visibleArea())) {

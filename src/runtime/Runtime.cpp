@@ -353,10 +353,10 @@ void Runtime::draw(Canvas& canvas) {
   const Rect shown = shownOn(canvas);
   rasters->fitScreen(shown.width * shown.height);
   if (!workers) workers = std::make_unique<Workers>();
-  // People's poses are painted side by side, before the survey, which digests their pixels.
-  Figure::paintPoses(*top, matrix, shown, *workers);
+  // People's poses are painted side by side while the tree is surveyed; the survey digests a person's pixels once
+  // they are painted.
   Survey now(shown);
-  top->survey(now, matrix, 1);
+  Figure::paintPoses(*top, matrix, shown, *workers, [&] { top->survey(now, matrix, 1); });
   const bool same = screen && screen->target.surface() == canvas.target().surface() && screen->matrix == matrix &&
                     screen->survey.visibleArea() == shown;
   damage = same ? changedBetween(screen->survey, now, shown) : std::vector{shown};
