@@ -16,8 +16,9 @@ const Route* routeEnding(const std::string& tag, const std::string& ending) {
   return nullptr;
 }
 
-/// Rows also played on a large phone's screen, where a picture or a person lies otherwise across the pixels.
-constexpr std::array LARGE_ROWS{"PEACH", "SHUJI", "TRAIN"};
+/// Rows also played on a large phone's screen, where a picture or a person lies otherwise across the pixels; LONG and
+/// MAO have the largest people and pictures that sway.
+constexpr std::array LARGE_ROWS{"PEACH", "SHUJI", "TRAIN", "LONG", "MAO"};
 
 class RowTest : public DamageTest {
  public:
