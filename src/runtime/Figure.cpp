@@ -754,7 +754,14 @@ void gatherFigures(const DisplayObject& object, const Matrix& outer, double opac
 
 }  // namespace
 
-void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible, Workers& workers) {
+/// The poses that paintPoses() paints while the tree is surveyed.
+struct Figure::Painting {
+  /// Paints and cuts what is left until `person` is cut.
+  std::function<void(size_t)> await;
+};
+
+void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible, Workers& workers,
+                        const std::function<void()>& meanwhile) {
   std::vector<std::pair<const Figure*, Matrix>> figures;
   gatherFigures(top, screen, 1, figures);
   // The looks are chosen here, one person after another, as the survey would choose them; only their paint is shared.
@@ -762,6 +769,8 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     const Figure* figure;
     std::shared_ptr<Look> look;
     Point whole;
+    /// Held while the jobs paint into them, as the survey meanwhile may keep other poses, which make room.
+    std::vector<std::shared_ptr<Raster>> kept;
   };
   std::vector<Due> due;
   for (const auto& [figure, through] : figures) {
@@ -790,7 +799,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   std::vector<std::atomic<size_t>> unpainted(due.size());
   std::vector<bool> large(due.size());
   for (size_t person = 0; person < due.size(); ++person) {
-    const auto kept = due[person].look->pixels();
+    const auto& kept = due[person].kept = due[person].look->pixels();
     const size_t first = jobs.size();
     double area = 0;
     for (size_t layer = 0; layer < kept.size(); ++layer) {
@@ -809,13 +818,22 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   std::vector<std::vector<Look::Part>> cuts(due.size());
   std::vector<std::atomic<size_t>> uncutParts(due.size());
   size_t uncut = std::ranges::count(large, true);
+  // Which people are cut; a change of it, as new parts, wakes those who wait.
+  std::vector<std::atomic<bool>> cut(due.size());
+  const auto isCut = [&](size_t person) {
+    cut[person].store(true, std::memory_order_release);
+    const std::lock_guard lock(cutting);
+    cutsCame.notify_all();
+  };
   const auto endCut = [&](size_t person) {
     {
       const std::lock_guard lock(due[person].figure->guard);
       due[person].look->endCut(cuts[person], due[person].figure->pieces);
     }
+    cut[person].store(true, std::memory_order_release);
     const std::lock_guard lock(cutting);
-    if (--uncut == 0) cutsCame.notify_all();
+    --uncut;
+    cutsCame.notify_all();
   };
   const auto beginCut = [&](size_t person) {
     {
@@ -832,39 +850,72 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     if (large[person] && unpainted[person] == 0) beginCut(person);
   }
   std::atomic<size_t> next = 0;
-  workers.run(
-      [&](int) {
-        for (size_t each = next++; each < jobs.size(); each = next++) {
-          const Job& job = jobs[each];
-          const Due& person = due[job.person];
-          if (job.tile) {
-            person.look->paintTile(job.layer, *job.tile);
-            if (--unpainted[job.person] > 0) continue;
-          }
-          if (large[job.person]) {
-            beginCut(job.person);
-            continue;
-          }
-          const std::lock_guard lock(person.figure->guard);
-          person.look->cutIntoCells(person.whole, person.figure->pieces);
-        }
-        // Then parts of cuts, until every large person is cut.
-        std::unique_lock lock(cutting);
-        while (true) {
-          cutsCame.wait(lock, [&] { return !parts.empty() || uncut == 0; });
-          if (parts.empty()) return;
-          const auto [person, part] = parts.front();
-          parts.pop_front();
-          lock.unlock();
-          due[person].look->cut(*part, due[person].figure->pieces);
-          if (--uncutParts[person] == 0) endCut(person);
-          lock.lock();
-        }
-      },
-      std::ranges::count(large, true) > 0 ? Workers::count() : static_cast<int>(jobs.size()));
+  const auto run = [&](size_t each) {
+    const Job& job = jobs[each];
+    const Due& person = due[job.person];
+    if (job.tile) {
+      person.look->paintTile(job.layer, *job.tile);
+      if (--unpainted[job.person] > 0) return;
+    }
+    if (large[job.person]) return beginCut(job.person);
+    {
+      const std::lock_guard lock(person.figure->guard);
+      person.look->cutIntoCells(person.whole, person.figure->pieces);
+    }
+    isCut(job.person);
+  };
+  // Cuts a part of a large person's cut, if one is waiting; `lock` holds `cutting`.
+  const auto cutAPart = [&](std::unique_lock<std::mutex>& lock) {
+    if (parts.empty()) return false;
+    const auto [person, part] = parts.front();
+    parts.pop_front();
+    lock.unlock();
+    due[person].look->cut(*part, due[person].figure->pieces);
+    if (--uncutParts[person] == 0) endCut(person);
+    lock.lock();
+    return true;
+  };
+  const std::function<void(int)> work = [&](int) {
+    for (size_t each = next++; each < jobs.size(); each = next++) run(each);
+    // Then parts of cuts, until every large person is cut.
+    std::unique_lock lock(cutting);
+    while (true) {
+      cutsCame.wait(lock, [&] { return !parts.empty() || uncut == 0; });
+      if (!cutAPart(lock)) return;
+    }
+  };
+  // The survey, which reaches a person only once it is cut, paints and cuts meanwhile what is left.
+  Painting underWay{[&](size_t person) {
+    while (!cut[person].load(std::memory_order_acquire)) {
+      if (const size_t each = next++; each < jobs.size()) {
+        run(each);
+        continue;
+      }
+      std::unique_lock lock(cutting);
+      cutsCame.wait(lock, [&] { return cut[person].load(std::memory_order_acquire) || !parts.empty(); });
+      cutAPart(lock);
+    }
+  }};
+  for (size_t person = 0; person < due.size(); ++person) due[person].figure->dueAs = static_cast<long>(person);
+  painting = &underWay;
+  workers.start(work, std::ranges::count(large, true) > 0 ? Workers::count() : static_cast<int>(jobs.size()));
+  // The jobs read what is painted and the looks chosen, which stay until all have ended.
+  const auto ending = [&] {
+    workers.finish();
+    painting = nullptr;
+    for (const Due& person : due) person.figure->dueAs = -1;
+  };
+  try {
+    meanwhile();
+  } catch (...) {
+    ending();
+    throw;
+  }
+  ending();
 }
 
 void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
+  if (painting && dueAs >= 0) painting->await(static_cast<size_t>(dueAs));
   const Placement at = placementOf(screen);
   const Rect bounds = contentBounds(screen);
   if (bounds.overlaps(survey.visibleArea())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -28,9 +29,11 @@ class Figure : public Clip {
   void drawContent(Canvas& canvas, double opacity) const override;
   bool covers(Point local) const override;
 
-  /// Paints the poses of the people in the tree that a survey of it through `screen` will find unpainted, each
-  /// person on a thread of `workers`, so that the survey and the drawing after it find their pixels ready.
-  static void paintPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible, Workers& workers);
+  /// Paints the poses of the people in the tree that a survey of it through `screen` will find unpainted, on the
+  /// threads of `workers`, while `meanwhile`, the survey, runs on the calling thread: a person that it reaches waits
+  /// there until its pose is painted and cut, and the thread paints others' meanwhile. Returns when all are.
+  static void paintPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible, Workers& workers,
+                         const std::function<void()>& meanwhile);
 
  protected:
   Rect contentBounds(const Matrix& through) const override;
@@ -62,6 +65,11 @@ class Figure : public Clip {
   std::vector<Pixels> wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const;
   void surveyHeld(Survey& survey, const Matrix& device, int anchor, bool behind) const;
   void surveyLayers(Survey& survey, const Placement& at, Look& look) const;
+
+  /// The poses being painted while the tree is surveyed, and the figure's place among them, if it is.
+  struct Painting;
+  static inline Painting* painting = nullptr;
+  mutable long dueAs = -1;
 
   /// Guards the figure's posture and looks: the threads that draw a frame may reach one person at once.
   mutable std::recursive_mutex guard;

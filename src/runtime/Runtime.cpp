@@ -36,27 +36,46 @@ constexpr double APART = 32;
 double areaOf(const Rect& rect) { return rect.width * rect.height; }
 
 /// The rectangles to draw the region in: neighbours are joined where the pixels in between cost less than a piece.
+/// The first two that may be joined, in the order of the list, are joined each time, and the one that they become takes
+/// in what it then overlaps.
 std::vector<Rect> piecesOf(std::vector<Rect> rects) {
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t i = 0; i < rects.size() && !joined; ++i) {
-      for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
-        if (areaOf(rects[i].united(rects[j])) - areaOf(rects[i]) - areaOf(rects[j]) > PIECE_COST) continue;
-        rects[i] = rects[i].united(rects[j]);
-        rects.erase(rects.begin() + static_cast<long>(j));
-        // Pieces must not overlap, as they are drawn at once: the joined one takes in what it reaches.
-        for (size_t k = 0; k < rects.size();) {
-          if (k != i && rects[k].overlaps(rects[i])) {
-            rects[i] = rects[i].united(rects[k]);
-            rects.erase(rects.begin() + static_cast<long>(k));
-            if (k < i) --i;
-            k = 0;
-          } else {
-            ++k;
-          }
-        }
-        joined = true;
+  const auto joinable = [&](size_t i, size_t j) {
+    return areaOf(rects[i].united(rects[j])) - areaOf(rects[i]) - areaOf(rects[j]) <= PIECE_COST;
+  };
+  // Joins the j-th into the i-th and returns where that one then lies.
+  const auto join = [&](size_t i, size_t j) {
+    rects[i] = rects[i].united(rects[j]);
+    rects.erase(rects.begin() + static_cast<long>(j));
+    // Pieces must not overlap, as they are drawn at once: the joined one takes in what it reaches.
+    for (size_t k = 0; k < rects.size();) {
+      if (k != i && rects[k].overlaps(rects[i])) {
+        rects[i] = rects[i].united(rects[k]);
+        rects.erase(rects.begin() + static_cast<long>(k));
+        if (k < i) --i;
+        k = 0;
+      } else {
+        ++k;
       }
+    }
+    return i;
+  };
+  // No two of the rectangles before `row` may be joined. After a join only the one joined has changed, so the first
+  // that may be joined then is an earlier one with it, or else lies at or after it.
+  for (size_t row = 0; row < rects.size();) {
+    size_t j = row + 1;
+    while (j < rects.size() && !joinable(row, j)) ++j;
+    if (j == rects.size()) {
+      ++row;
+      continue;
+    }
+    for (size_t grown = join(row, j), earlier = 0;; ++earlier) {
+      while (earlier < grown && !joinable(earlier, grown)) ++earlier;
+      if (earlier == grown) {
+        row = grown;
+        break;
+      }
+      grown = join(earlier, grown);
+      earlier = static_cast<size_t>(-1);
     }
   }
   return rects;
@@ -365,10 +384,10 @@ void Runtime::draw(Canvas& canvas) {
   const Rect shown = shownOn(canvas);
   rasters->fitScreen(shown.width * shown.height);
   if (!workers) workers = std::make_unique<Workers>();
-  // People's poses are painted side by side, before the survey, which digests their pixels.
-  Figure::paintPoses(*top, matrix, shown, *workers);
+  // People's poses are painted side by side while the tree is surveyed; the survey digests a person's pixels once
+  // they are painted.
   Survey now(shown);
-  top->survey(now, matrix, 1);
+  Figure::paintPoses(*top, matrix, shown, *workers, [&] { top->survey(now, matrix, 1); });
   const bool same = screen && screen->target.surface() == canvas.target().surface() && screen->matrix == matrix &&
                     screen->survey.visibleArea() == shown;
   damage = same ? changedBetween(screen->survey, now, shown) : std::vector{shown};

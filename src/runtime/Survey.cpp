@@ -1,9 +1,10 @@
 #include "runtime/Survey.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
-#include <unordered_map>
 #include <utility>
 
 namespace runtime {
@@ -56,6 +57,37 @@ std::vector<Rect> tiled(const std::vector<Rect>& rects, const Rect& visible) {
   }
   return result;
 }
+
+/// The place of each object's first entry in a survey, found by its serial: a table open at every slot, as a frame
+/// looks up each of thousands of entries once and a map's nodes cost more to make than the looking up.
+class Places {
+ public:
+  static constexpr size_t NONE = SIZE_MAX;
+
+  explicit Places(const std::vector<Survey::Entry>& entries)
+      : mask(std::bit_ceil(2 * entries.size() + 2) - 1), slots(mask + 1, {0, NONE}) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+      for (size_t slot = start(entries[i].object);; slot = (slot + 1) & mask) {
+        if (slots[slot].second == NONE) {
+          slots[slot] = {entries[i].object, i};
+          break;
+        }
+        if (slots[slot].first == entries[i].object) break;
+      }
+    }
+  }
+  size_t find(std::uint64_t object) const {
+    for (size_t slot = start(object);; slot = (slot + 1) & mask) {
+      if (slots[slot].second == NONE || slots[slot].first == object) return slots[slot].second;
+    }
+  }
+
+ private:
+  size_t start(std::uint64_t object) const { return (object * 0x9e3779b97f4a7c15ULL >> 32) & mask; }
+
+  size_t mask;
+  std::vector<std::pair<std::uint64_t, size_t>> slots;
+};
 
 }  // namespace
 
@@ -132,9 +164,7 @@ Survey::Clipping::~Clipping() {
 
 std::vector<Rect> changedBetween(const Survey& before, const Survey& after, const Rect& visible) {
   const auto& old = before.entries();
-  std::unordered_map<std::uint64_t, size_t> oldIndex;
-  oldIndex.reserve(old.size());
-  for (size_t i = 0; i < old.size(); ++i) oldIndex.emplace(old[i].object, i);
+  const Places oldIndex(old);
 
   std::vector<Rect> changed;
   // What changes below something that hides it, before and after, changes no pixel.
@@ -147,21 +177,21 @@ std::vector<Rect> changedBetween(const Survey& before, const Survey& after, cons
   size_t lastInOrder = 0;
   bool anyInOrder = false;
   for (const Survey::Entry& entry : after.entries()) {
-    const auto found = oldIndex.find(entry.object);
+    const size_t found = oldIndex.find(entry.object);
     const size_t index = &entry - after.entries().data();
-    if (found == oldIndex.end()) {
+    if (found == Places::NONE) {
       damage(after, index, entry.bounds);
       continue;
     }
-    const Survey::Entry& was = old[found->second];
-    matched[found->second] = true;
+    const Survey::Entry& was = old[found];
+    matched[found] = true;
     const bool same = was.state == entry.state && was.bounds == entry.bounds && !entry.unsettled;
-    if (same && (!anyInOrder || found->second > lastInOrder)) {
-      lastInOrder = found->second;
+    if (same && (!anyInOrder || found > lastInOrder)) {
+      lastInOrder = found;
       anyInOrder = true;
       continue;
     }
-    damage(before, found->second, was.bounds);
+    damage(before, found, was.bounds);
     damage(after, index, entry.bounds);
   }
   for (size_t i = 0; i < old.size(); ++i) {

@@ -45,6 +45,21 @@ void Workers::run(const std::function<void(int)>& work, int jobs) {
   ended.wait(lock, [this] { return unfinished == 0; });
 }
 
+void Workers::start(const std::function<void(int)>& work, int jobs) {
+  jobs = std::min(jobs, count());
+  const std::lock_guard lock(mutex);
+  job = &work;
+  waiting = unfinished = std::max(jobs, 0);
+  // A turn that finds no thread free waits for one that is done with its own, or for finish().
+  for (int woken = 0; woken < jobs; ++woken) begun.notify_one();
+}
+
+void Workers::finish() {
+  std::unique_lock lock(mutex);
+  takeTurns(lock);
+  ended.wait(lock, [this] { return unfinished == 0; });
+}
+
 void Workers::takeTurns(std::unique_lock<std::mutex>& lock) {
   while (waiting > 0) {
     const int number = --waiting;

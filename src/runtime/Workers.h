@@ -22,6 +22,10 @@ class Workers {
   /// Calls `work` once with each number below `jobs`, at most count(), and returns when all calls have. One job runs
   /// on the calling thread alone.
   void run(const std::function<void(int)>& work, int jobs = count());
+  /// As run(), but returns at once, leaving the calling thread free for other work meanwhile; finish() takes the
+  /// calling thread's turns, if no other thread has, and returns when all calls have. `work` must outlive finish().
+  void start(const std::function<void(int)>& work, int jobs = count());
+  void finish();
 
  private:
   void takeTurns(std::unique_lock<std::mutex>& lock);
