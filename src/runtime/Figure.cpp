@@ -674,12 +674,24 @@ void Figure::drawLayers(Canvas& canvas, Look& look) const {
   const bool inPieces =
       !layers.empty() && std::ranges::all_of(layers, [](const auto& layer) { return layer->pieces.has_value(); });
   const auto whole = inPieces ? wholeLayers(layers) : std::vector<Pixels>{};
+  // A layer is transparent beyond its pieces, or the tiles in which it was found to have something, where laying it
+  // on changes nothing: most of a layer above or below what a person holds is empty.
+  const bool cut = inPieces || look.cells.size() == layers.size();
   for (size_t layer = 0; layer < layers.size(); ++layer) {
     if (layer > 0) {
       const Canvas::Saved saved(canvas, look.placed);
       drawHeld(canvas, look.between[layer - 1].first, look.between[layer - 1].second);
     }
     canvas.setMatrix(onPixels);
+    Rect inked;
+    if (inPieces) {
+      for (const Raster::Tile& piece : layers[layer]->tiles) inked = inked.united(piece.area);
+    } else if (cut) {
+      for (const Look::Cell& cell : look.cells[layer]) inked = inked.united(cell.area);
+    }
+    if (cut && inked.empty()) continue;
+    const Canvas::Saved clipped(canvas);
+    if (cut) canvas.clip(inked);
     const Rect needed = canvas.visibleArea();
     if (inPieces) {
       if (layers[layer]->area.overlaps(needed)) canvas.paint(whole[layer], layers[layer]->area);
