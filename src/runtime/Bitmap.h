@@ -26,8 +26,9 @@ class Bitmap : public DisplayObject {
   void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override {
     // Pixels that the picture no longer remembers would be drawn otherwise now.
     held = picture && picture->keep(screen);
-    // Its remembered pixels are copied onto whole pixels; others are resampled, or painted.
-    surveyAsOne(survey, screen, opacity, held, picture != nullptr);
+    // Its remembered pixels are copied onto whole pixels; others are resampled, or painted. One painted lately is
+    // likely to be painted again, and the part of the screen drawn straight would then be drawn again as a group.
+    surveyAsOne(survey, screen, opacity, held, picture && !picture->paintedLately());
   }
   std::uint64_t contentState() const override { return picture ? picture->serial() * 2 + held : 0; }
   Rect opaqueArea(const Matrix& screen, double opacity, const Rect& visible) const override {

@@ -34,7 +34,7 @@ constexpr long FORGOTTEN_AFTER = 96;
 constexpr size_t MOST_LOOKS = 256;
 /// A person whose layers hold this many pixels is cut in parts side by side, at most so many parts to a layer, each
 /// of so many pixels at least.
-constexpr double LARGE_CUT = 250'000, CUT_PART = 60'000;
+constexpr double LARGE_CUT = 500'000, CUT_PART = 60'000;
 constexpr int CUT_PARTS = 16;
 /// Pixels painted beyond the screen's edge, for the smoothed edges within it to come out as painted in one piece.
 constexpr double SCREEN_MARGIN = 32;
@@ -825,12 +825,13 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   }
   // The parts of large people's cuts, as they come, and how many of those people are not yet cut.
   std::mutex cutting;
-  std::condition_variable cutsCame;
+  // New parts, or every large person cut, wake the workers; new parts, or a person cut, the survey.
+  std::condition_variable partsCame, cutsCame;
   std::deque<std::pair<size_t, Look::Part*>> parts;
   std::vector<std::vector<Look::Part>> cuts(due.size());
   std::vector<std::atomic<size_t>> uncutParts(due.size());
   size_t uncut = std::ranges::count(large, true);
-  // Which people are cut; a change of it, as new parts, wakes those who wait.
+  // Which people are cut.
   std::vector<std::atomic<bool>> cut(due.size());
   const auto isCut = [&](size_t person) {
     cut[person].store(true, std::memory_order_release);
@@ -844,7 +845,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     }
     cut[person].store(true, std::memory_order_release);
     const std::lock_guard lock(cutting);
-    --uncut;
+    if (--uncut == 0) partsCame.notify_all();
     cutsCame.notify_all();
   };
   const auto beginCut = [&](size_t person) {
@@ -856,6 +857,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     uncutParts[person] = cuts[person].size();
     const std::lock_guard lock(cutting);
     for (Look::Part& part : cuts[person]) parts.emplace_back(person, &part);
+    partsCame.notify_all();
     cutsCame.notify_all();
   };
   for (size_t person = 0; person < due.size(); ++person) {
@@ -892,7 +894,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     // Then parts of cuts, until every large person is cut.
     std::unique_lock lock(cutting);
     while (true) {
-      cutsCame.wait(lock, [&] { return !parts.empty() || uncut == 0; });
+      partsCame.wait(lock, [&] { return !parts.empty() || uncut == 0; });
       if (!cutAPart(lock)) return;
     }
   };

@@ -150,7 +150,10 @@ void Image::draw(Canvas& canvas, double alpha) const {
   canvas.setMatrix(!raster ? snap * linear : stretched ? snap * linear * raster->linear.inverted() : snap);
   if (!canvas.oneOff && !again && (!raster || stretched)) countStandIn();
   if (raster) return drawRaster(canvas, *raster, alpha);
-  if (!canvas.oneOff) ++painted;
+  if (!canvas.oneOff) {
+    ++painted;
+    paintedOn.store(cache().frame(), std::memory_order_relaxed);
+  }
   paint(canvas, alpha);
 }
 
@@ -163,6 +166,8 @@ bool Image::keep(const Matrix& transform) const {
 unsigned Image::standIns() { return drawnStandIn; }
 
 unsigned Image::paintedOnScreen() { return painted; }
+
+bool Image::paintedLately() const { return paintedOn.load(std::memory_order_relaxed) >= cache().frame() - 1; }
 
 bool Image::alike(const Matrix& m, const Matrix& n) {
   return std::abs(m.a - n.a) + std::abs(m.b - n.b) + std::abs(m.c - n.c) + std::abs(m.d - n.d) < 2e-4;

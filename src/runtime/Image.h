@@ -51,6 +51,9 @@ class Image : public std::enable_shared_from_this<Image> {
   static unsigned standIns();
   /// How many times this thread has painted an image on a screen, rather than laid on its pixels.
   static unsigned paintedOnScreen();
+  /// Whether a drawing on a screen painted the image, rather than laid on its pixels, in this frame or the last: it
+  /// is likely to be painted again in the next.
+  bool paintedLately() const;
   /// Counts a drawing in a stand-in form that is not an image's.
   static void countStandIn();
   /// Whether two linear transforms give the same size and angle, as an image's pixels for them are told apart.
@@ -105,6 +108,8 @@ class Image : public std::enable_shared_from_this<Image> {
   mutable std::vector<std::weak_ptr<Raster>> rasters;
   mutable std::vector<Sighting> sightings;
   mutable std::vector<Choice> choices;
+  /// The frame in which a drawing on a screen last painted the image.
+  mutable std::atomic<long> paintedOn = -2;
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

@@ -236,8 +236,10 @@ void TextField::surveyContent(Survey& survey, const Matrix& screen, double opaci
   const std::uint64_t state = (Digest() << contentState() << held << opacity << screen).value();
   // The text is a picture; a caret is drawn as a vector.
   if (isEditable && Runtime::current().focus() == this) return survey.add(serial(), state, bounds, unsettled());
-  held ? survey.addCopy(serial(), state, bounds, unsettled(), {})
-       : survey.addPicture(serial(), state, bounds, unsettled(), {});
+  if (held) return survey.addCopy(serial(), state, bounds, unsettled(), {});
+  // One painted lately is likely to be painted again, and the part of the screen drawn straight drawn again.
+  if (laidOut().image->paintedLately()) return survey.add(serial(), state, bounds, unsettled());
+  survey.addPicture(serial(), state, bounds, unsettled(), {});
 }
 
 std::uint64_t TextField::contentState() const {
