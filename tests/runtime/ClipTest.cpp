@@ -357,6 +357,43 @@ TEST_F(ClipTest, APictureBehindACoverIsPaintedAheadWhereItFallsOnTheScreenTillTh
   EXPECT_EQ(laterPaints, 0);
 }
 
+TEST_F(ClipTest, APicturePaintedAheadThroughAMaskIsPaintedOnlyWhereTheMaskLetsItShow) {
+  // A window onto the top left quarter of a square of four tiles, as an ending's picture is seen in its frame.
+  Clip& root = show("{layers: [{name: window, at: [100, 300], mask: [0, 0, 200, 200], layers: []}]}");
+  std::atomic<int> paints = 0;
+  Clip& window = root.clip("window");
+  Clip& square = hiddenSquare(window, paints);
+  square.show();
+  square.childAt(0).setPosition(0, 0);
+  window.hide();
+  world->paintAhead(window);
+  drawUntil([&] { return paints > 0; });
+  for (int frame = 0; frame < 4; ++frame) pixel(0, 0);
+  EXPECT_EQ(paints, 1) << "only the tile that the mask lets through";
+  window.show();
+  EXPECT_EQ(pixel(200, 400), 0xff00ff00);
+  EXPECT_EQ(pixel(450, 650), 0xff000000);
+  EXPECT_EQ(paints, 1) << "seen at once, from the pixels painted ahead";
+}
+
+TEST_F(ClipTest, ASceneBehindACoverIsPaintedAheadOnlyAsFarAsTheScreenShowsIt) {
+  Clip& root = show("{layers: []}");
+  std::atomic<int> paints = 0;
+  Clip& behind = hiddenSquare(root, paints);
+  behind.show();
+  // The square's right half lies beside the screen.
+  behind.childAt(0).setPosition(400, 300);
+  auto& cover = *root.add<Box>(Rect{0, 0, 640, 1120}, Color::rgb(0x000000));
+  world->paintBehindCover(behind, true);
+  drawUntil([&] { return paints == 2; });
+  for (int frame = 0; frame < 4; ++frame) pixel(0, 0);
+  EXPECT_EQ(paints, 2) << "the two tiles on the screen";
+  world->stopPaintingAhead(behind);
+  cover.hide();
+  EXPECT_EQ(pixel(500, 500), 0xff00ff00);
+  EXPECT_EQ(paints, 2) << "seen at once, from the pixels painted behind the cover";
+}
+
 TEST_F(ClipTest, LongTextWrapsShrinksAndKeepsItsLastGlyph) {
   std::string text;
   for (int i = 0; i < 60; ++i) text += "■";
