@@ -275,13 +275,13 @@ Rect Image::opaqueOn(const Matrix& transform, const Rect& visible) const {
 }
 
 void Image::prepare(const Matrix& linear, std::vector<std::function<void()>>& unpainted,
-                    const std::optional<Rect>& within) const {
+                    const std::optional<Rect>& within, bool away) const {
   const std::lock_guard lock(Workers::lazyState());
   std::shared_ptr<Raster> held = heldRaster(linear);
   if (!held) held = addRaster(linear);
   if (!held) return;
   held->lastUsed = cache().frame();
-  if (within) held->heldAway = cache().frame();
+  if (away) held->heldAway = cache().frame();
   // The parts may be painted after the cache has let go of the raster, and a drawing may paint one meanwhile.
   for (Raster::Tile& tile : held->tiles) {
     if (tile.ready || tile.begun || (within && !tile.area.overlaps(*within))) continue;

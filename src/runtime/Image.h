@@ -36,11 +36,11 @@ class Image : public std::enable_shared_from_this<Image> {
   Pixels render(double density = 1) const;
   /// Remembers pixels for the size and angle, to be painted before the picture is seen: adds the work on each part
   /// that is still to be painted and not begun. With `within`, in the pixels of `linear`, only on the parts that reach
-  /// into it, for something that is away and comes back, whose pixels then do not count against the pictures' budget in
-  /// the frame. Call it only between drawings; the work may be done on any thread, during drawings too, while the image
-  /// lives.
+  /// into it. With `away`, for something that is away and comes back, whose pixels then do not count against the
+  /// pictures' budget in the frame. Call it only between drawings; the work may be done on any thread, during drawings
+  /// too, while the image lives.
   void prepare(const Matrix& linear, std::vector<std::function<void()>>& unpainted,
-               const std::optional<Rect>& within = std::nullopt) const;
+               const std::optional<Rect>& within = std::nullopt, bool away = false) const;
   /// Holds on to the pixels that it remembers for this transform's size and angle, as if drawn, and tells whether
   /// there are any that a drawing would copy: not those still being painted ahead. Call it only between drawings.
   bool keep(const Matrix& transform) const;

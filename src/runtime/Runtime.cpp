@@ -11,6 +11,7 @@
 
 #include "runtime/Bitmap.h"
 #include "runtime/Figure.h"
+#include "runtime/Look.h"
 #include "runtime/RasterCache.h"
 #include "runtime/Survey.h"
 #include "runtime/TextField.h"
@@ -440,9 +441,9 @@ void Runtime::paintAhead(DisplayObject& object, bool everyTime) {
   }
 }
 
-void Runtime::paintBehindCover(DisplayObject& object) {
+void Runtime::paintBehindCover(DisplayObject& object, bool shownOnly) {
   stopPaintingAhead(object);
-  ahead.push_back({Ref<>(object), true});
+  ahead.push_back({Ref<>(object), true, false, shownOnly});
 }
 
 void Runtime::stopPaintingAhead(const DisplayObject& object) {
@@ -450,20 +451,6 @@ void Runtime::stopPaintingAhead(const DisplayObject& object) {
 }
 
 namespace {
-
-/// Calls `visit` with each image of the subtree that will be drawn, and the transform from its coordinates to pixels.
-void eachPicture(const DisplayObject& object, const Matrix& matrix,
-                 const std::function<void(const ImagePtr&, const Matrix&)>& visit) {
-  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->image()) {
-    visit(bitmap->image(), matrix);
-  }
-  // What a person holds moves with the person.
-  const auto* container = dynamic_cast<const Container*>(&object);
-  if (!container || dynamic_cast<const Figure*>(&object)) return;
-  for (const auto& child : container->children()) {
-    if (child->drawn()) eachPicture(*child, matrix * child->matrix(), visit);
-  }
-}
 
 /// Shown, and not faded out all the way.
 bool isSeen(const DisplayObject& object) {
@@ -476,6 +463,25 @@ bool isSeen(const DisplayObject& object) {
 
 }  // namespace
 
+void Runtime::eachPicture(
+    const DisplayObject& object, const Matrix& matrix, std::optional<Rect> seen,
+    const std::function<void(const ImagePtr&, const Matrix&, const std::optional<Rect>&)>& visit) {
+  if (object.look && object.look->mask) {
+    const Rect masked = matrix.map(*object.look->mask);
+    seen = seen ? seen->intersected(masked) : masked;
+    if (seen->empty()) return;
+  }
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->image()) {
+    visit(bitmap->image(), matrix, seen);
+  }
+  // What a person holds moves with the person.
+  const auto* container = dynamic_cast<const Container*>(&object);
+  if (!container || dynamic_cast<const Figure*>(&object)) return;
+  for (const auto& child : container->children()) {
+    if (child->drawn()) eachPicture(*child, matrix * child->matrix(), seen, visit);
+  }
+}
+
 void Runtime::paintSomeAhead(const Matrix& screen, const Rect& shown) {
   std::erase_if(ahead, [](const Ahead& each) {
     return !each.object || (!each.covered && !each.everyTime && isSeen(*each.object));
@@ -483,31 +489,39 @@ void Runtime::paintSomeAhead(const Matrix& screen, const Rect& shown) {
   std::vector<std::function<void()>> unpainted;
   std::unordered_multimap<std::uint64_t, Matrix> wanted;
   for (const Ahead& each : ahead) {
-    const bool covered = each.covered, onScreenOnly = each.everyTime;
-    if (onScreenOnly && isSeen(*each.object)) continue;
-    eachPicture(*each.object, screen * each.object->stageMatrix(), [&](const ImagePtr& image, const Matrix& matrix) {
+    const bool covered = each.covered, away = each.everyTime, onScreenOnly = away || each.shownOnly;
+    if (away && isSeen(*each.object)) continue;
+    const auto visit = [&](const ImagePtr& image, const Matrix& matrix, const std::optional<Rect>& masked) {
       if (covered && !matrix.map(image->bounds()).overlaps(shown)) return;
       const Matrix linear{matrix.a, matrix.b, matrix.c, matrix.d};
-      if (!covered) {
-        // What a hidden subtree animates, such as a twinkle that grows and shrinks, would be painted ahead at a new
-        // size in each frame, and again at each turn once the image's pixels for other sizes have made way: a picture
-        // is painted ahead once it has kept its size and angle from one frame to the next.
-        wanted.emplace(image->serial(), linear);
-        const auto [from, to] = lastAhead.equal_range(image->serial());
-        if (std::none_of(from, to, [&](const auto& last) { return Image::alike(last.second, linear); })) return;
+      // What a hidden subtree animates, such as a twinkle that grows and shrinks, would be painted ahead at a new size
+      // in each frame, and again at each turn once the image's pixels for other sizes have made way: a picture is
+      // painted ahead once it has kept its size and angle from one frame to the next. Behind a cover, which lifts
+      // soon, one is painted at once, unless it has taken another size or angle since the last drawing.
+      wanted.emplace(image->serial(), linear);
+      const auto [first, last] = lastAhead.equal_range(image->serial());
+      if ((!covered || first != last) &&
+          std::none_of(first, last, [&](const auto& earlier) { return Image::alike(earlier.second, linear); })) {
+        return;
       }
-      // What comes and goes keeps, while it is away, only the pixels that it shows where it stands. It is placed on
-      // whole pixels, as it is drawn.
+      // What comes and goes keeps, while it is away, only the pixels that it shows where it stands, and a picture seen
+      // through a mask, such as an ending's in its frame, only those that the mask lets through. It is placed on whole
+      // pixels, as it is drawn.
+      std::optional<Rect> seen = masked;
+      if (onScreenOnly) seen = seen ? seen->intersected(shown) : shown;
       const Point snap{std::floor(matrix.tx + 0.501), std::floor(matrix.ty + 0.501)};
-      const auto within = onScreenOnly
-                              ? std::optional(Rect{shown.x - snap.x, shown.y - snap.y, shown.width, shown.height})
-                              : std::nullopt;
+      std::optional<Rect> within;
+      if (seen) {
+        const Rect whole = seen->roundedOut();
+        within = Rect{whole.x - snap.x, whole.y - snap.y, whole.width, whole.height};
+      }
       const size_t from = unpainted.size();
-      image->prepare(linear, unpainted, within);
+      image->prepare(linear, unpainted, within, away);
       for (size_t part = from; part < unpainted.size(); ++part) {
         unpainted[part] = [image, paint = std::move(unpainted[part])] { paint(); };
       }
-    });
+    };
+    eachPicture(*each.object, screen * each.object->stageMatrix(), std::nullopt, visit);
   }
   lastAhead = std::move(wanted);
   // Large rasters that the screen draws otherwise until they are painted.

@@ -61,8 +61,10 @@ class Runtime {
   /// something that comes and goes, which keeps its pixels meanwhile.
   void paintAhead(DisplayObject& object, bool everyTime = false);
   /// The same for a subtree that is shown but lies behind something opaque, such as a curtain that will lift, until
-  /// `stopPaintingAhead`: the pictures of it that fall within the screen.
-  void paintBehindCover(DisplayObject& object);
+  /// `stopPaintingAhead`: the pictures of it that fall within the screen, each whole, or with `shownOnly` only as far
+  /// as the screen shows it. Behind a cover a picture is painted at once, unless it has changed its size or angle since
+  /// the last drawing.
+  void paintBehindCover(DisplayObject& object, bool shownOnly = false);
   /// The subtree is not to be shown soon after all, or is uncovered: what was painted ahead for it is let go as others
   /// are.
   void stopPaintingAhead(const DisplayObject& object);
@@ -132,6 +134,10 @@ class Runtime {
   /// The visible area of the canvas, in whole pixels.
   Rect shownOn(const Canvas& canvas) const;
   void paintSomeAhead(const Matrix& screen, const Rect& shown);
+  /// Calls `visit` with each image of the subtree that will be drawn, the transform from its coordinates to pixels, and
+  /// the pixels to which the masks on the way from `object` down to it confine it, if any.
+  static void eachPicture(const DisplayObject& object, const Matrix& matrix, std::optional<Rect> seen,
+                          const std::function<void(const ImagePtr&, const Matrix&, const std::optional<Rect>&)>& visit);
 
   std::unique_ptr<RasterCache> rasters;
   std::unique_ptr<Workers> workers;
@@ -146,6 +152,7 @@ class Runtime {
     Ref<> object;
     bool covered = false;  ///< Shown, behind a cover.
     bool everyTime = false;
+    bool shownOnly = false;  ///< Only as far as the screen shows it.
   };
   std::vector<Ahead> ahead;
   /// The pictures of hidden subtrees that the last drawing wanted painted ahead, by serial, at their sizes and angles.

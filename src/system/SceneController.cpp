@@ -196,7 +196,11 @@ void SceneController::interstitialFinishedCallback(VideoAdResult result) {
 }
 
 void SceneController::finishSwitch() {
-  loading->startFadeIn([this] { adManager.unHideAllAds(); });
+  const runtime::Ref<> scene(*current.clip);
+  loading->startFadeIn([this, scene] {
+    if (scene) runtime::Runtime::current().stopPaintingAhead(*scene);
+    adManager.unHideAllAds();
+  });
   loop.stop();
   onetime = {};
 
@@ -208,4 +212,7 @@ void SceneController::finishSwitch() {
   }
   started = true;
   current.scene()._start();
+  // The scene is seen all at once as the cover opens: what of it the screen shows is painted behind the cover
+  // meanwhile, so that the first frame out of it copies those pixels. A scene may have begun a switch in its start.
+  if (current.clip && current.clip.get() == scene.get()) runtime::Runtime::current().paintBehindCover(*scene, true);
 }

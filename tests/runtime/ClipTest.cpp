@@ -23,6 +23,12 @@ class ClipTest : public RuntimeTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
+  /// Draws until so many tiles are painted ahead, and some frames more, in which no other may be.
+  void expectPaintedAhead(const std::atomic<int>& paints, int tiles, const char* which) {
+    drawUntil([&] { return paints >= tiles; });
+    for (int frame = 0; frame < 4; ++frame) pixel(0, 0);
+    EXPECT_EQ(paints, tiles) << which;
+  }
 };
 
 TEST_F(ClipTest, ATickAdvancesAllThenRunsScriptsThenCallbacksInOrder) {
@@ -355,6 +361,36 @@ TEST_F(ClipTest, APictureBehindACoverIsPaintedAheadWhereItFallsOnTheScreenTillTh
   cover.show();
   for (int frame = 0; frame < 4; ++frame) pixel(300, 500);
   EXPECT_EQ(laterPaints, 0);
+}
+
+TEST_F(ClipTest, APicturePaintedAheadIsPaintedOnlyAsFarAsItIsSeen) {
+  // A square of four tiles: hidden in a window onto its top left quarter, as an ending's picture is seen in its
+  // frame, or shown behind a cover with its right half beside the screen, as a scene is while the loading cover opens.
+  for (const bool windowed : {true, false}) {
+    Clip& root = show("{layers: [{name: window, at: [100, 300], mask: [0, 0, 200, 200], layers: []}]}");
+    Clip& window = root.clip("window");
+    std::atomic<int> paints = 0;
+    Clip& square = hiddenSquare(windowed ? window : root, paints);
+    square.show();
+    square.childAt(0).setPosition(windowed ? 0 : 400, windowed ? 0 : 300);
+    auto& cover = *root.add<Box>(Rect{0, 0, 640, 1120}, Color::rgb(0x000000));
+    if (windowed) {
+      cover.hide();
+      window.hide();
+      world->paintAhead(window);
+    } else {
+      world->paintBehindCover(square, true);
+    }
+    const int seen = windowed ? 1 : 2;
+    expectPaintedAhead(paints, seen, windowed ? "only the tile that the mask lets through" : "the two on the screen");
+    world->stopPaintingAhead(square);
+    windowed ? window.show() : cover.hide();
+    EXPECT_EQ(pixel(windowed ? 200 : 500, 400), 0xff00ff00);
+    if (windowed) {
+      EXPECT_EQ(pixel(450, 650), 0xff000000) << "beyond the mask";
+    }
+    EXPECT_EQ(paints, seen) << "seen at once, from the pixels painted ahead";
+  }
 }
 
 TEST_F(ClipTest, LongTextWrapsShrinksAndKeepsItsLastGlyph) {
