@@ -246,8 +246,8 @@ bool Image::drawTurned(Canvas& canvas, Raster& raster, const Rect& area) const {
   const Rect within = area.intersected({0, 0, 1.0 * target.width(), 1.0 * target.height()});
   if (within.empty()) return false;
   const Canvas::Resampling resampling = Canvas::resampling(m);
-  // Pixels only stretched are resampled by Cairo several times as fast as turned ones, and in ways that round a step
-  // otherwise as they are laid on over others or onto nothing: turned ones are each taken from the picture first.
+  // Cairo resamples turned pixels each on its own before it lays them on, so that resampled apart they come out the
+  // same; pixels only stretched it resamples several times as fast, and some a step otherwise when resampled apart.
   if (resampling.toPixels.b == 0 && resampling.toPixels.c == 0) return false;
   const auto turned = cache().turned(raster, resampling, within);
   if (!turned) return false;

@@ -140,6 +140,7 @@ std::shared_ptr<Raster::Turned> RasterCache::turned(Raster& raster, const Canvas
   const auto key = std::pair(resampling, area);
   const auto seen = std::ranges::find_if(raster.turnsSeen, [&](const auto& each) { return each.first == key; });
   if (seen == raster.turnsSeen.end()) {
+    if (raster.turned.empty() && raster.turnsSeen.empty()) turning.push_back(raster.shared_from_this());
     if (raster.turnsSeen.size() >= MOST_TURNS_SEEN) raster.turnsSeen.erase(raster.turnsSeen.begin());
     raster.turnsSeen.emplace_back(key, drawnFrames);
     return nullptr;
@@ -187,9 +188,16 @@ void RasterCache::endFrame() {
     }
     const bool goes =
         (++count > MOST_RASTERS || pixels > BUDGET_PIXELS * screenScale) && raster->lastUsed < drawnFrames;
-    letGoOfTurned(*raster, goes ? drawnFrames + 1 : drawnFrames - TURNED_FRAMES);
-    std::erase_if(raster->turnsSeen, [&](const auto& seen) { return seen.second < drawnFrames - TURNED_FRAMES; });
+    if (goes) letGoOfTurned(*raster, drawnFrames + 1);
     return goes;
+  });
+  // Only the few rasters that are resampled at angles are looked at.
+  std::erase_if(turning, [&](const auto& held) {
+    const auto raster = held.lock();
+    if (!raster) return true;
+    letGoOfTurned(*raster, drawnFrames - TURNED_FRAMES);
+    std::erase_if(raster->turnsSeen, [&](const auto& seen) { return seen.second < drawnFrames - TURNED_FRAMES; });
+    return raster->turned.empty() && raster->turnsSeen.empty();
   });
   ++drawnFrames;
 }

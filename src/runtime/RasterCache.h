@@ -14,7 +14,7 @@
 namespace runtime {
 
 /// An image's pixels under one scale and rotation, in tiles that are painted when they first come into view.
-struct Raster {
+struct Raster : std::enable_shared_from_this<Raster> {
   struct Tile {
     Rect area;  ///< In whole pixels, relative to the image's origin.
     std::once_flag painted;
@@ -121,8 +121,9 @@ class RasterCache {
   /// The pixels of the poses kept: of layers in one tile, and of pieces, each counted once however many hold it.
   double wholePosePixels = 0, piecePixels = 0;
   std::unordered_map<const void*, std::pair<int, double>> pieceHolders;
-  /// The pixels kept as resampled.
+  /// The pixels kept as resampled, and the rasters that keep some or have been seen resampled.
   double turnedPixels = 0;
+  std::vector<std::weak_ptr<Raster>> turning;
   std::vector<std::pair<std::weak_ptr<Raster>, Parts>> soon;
   long drawnFrames = 0;
   double newPixels = 0;
