@@ -152,25 +152,34 @@ void Canvas::paint(const Pixels& pixels, const Rect& into, double alpha) {
   const Saved saved(*this,
                     Matrix::placing({into.x, into.y}, into.width / pixels.width(), into.height / pixels.height()));
   const Matrix m = matrix();
-  const bool shifted = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
-  if (shifted) {
-    cairo_set_source_surface(cairo(), pixels.surface().get(), 0, 0);
-  } else {
-    // Resampling steps along each row from where the clip lets it begin, in fixed point with 16 bits of fraction, and
-    // Cairo nudges the transform to agree with its own at the middle of what is drawn. A transform on a grid that
-    // those steps hold exactly gives each pixel alike whatever the clip: a frame redrawn in part matches one drawn
-    // whole.
-    const auto grid = [](double value, double step) { return std::round(value / step) * step; };
-    const Matrix inverse = m.inverted();
-    constexpr double STEP = 1.0 / (1 << 15);
-    const cairo_matrix_t toPixels{grid(inverse.a, STEP), grid(inverse.b, STEP),      grid(inverse.c, STEP),
-                                  grid(inverse.d, STEP), grid(inverse.tx, STEP / 2), grid(inverse.ty, STEP / 2)};
-    cairo_identity_matrix(cairo());
-    cairo_set_source_surface(cairo(), pixels.surface().get(), 0, 0);
-    cairo_pattern_set_matrix(cairo_get_source(cairo()), &toPixels);
-  }
+  if (m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1) return paintResampled(pixels, resampling(m), alpha);
+  cairo_set_source_surface(cairo(), pixels.surface().get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cairo()), CAIRO_FILTER_BILINEAR);
+  cairo_paint_with_alpha(cairo(), alpha);
+}
+
+Canvas::Resampling Canvas::resampling(const Matrix& m) {
+  // Resampling steps along each row from where the clip lets it begin, in fixed point with 16 bits of fraction, and
+  // Cairo nudges the transform to agree with its own at the middle of what is drawn. A transform on a grid that
+  // those steps hold exactly gives each pixel alike whatever the clip: a frame redrawn in part matches one drawn
+  // whole. Moved by whole pixels, it stays on that grid.
+  const auto grid = [](double value, double step) { return std::round(value / step) * step; };
+  const Matrix inverse = m.inverted();
+  constexpr double STEP = 1.0 / (1 << 15);
   // Cairo's default filter is smoother when shrinking a lot, but ten times as slow.
-  if (m.a * m.a + m.b * m.b > 0.2) cairo_pattern_set_filter(cairo_get_source(cairo()), CAIRO_FILTER_BILINEAR);
+  return {{grid(inverse.a, STEP), grid(inverse.b, STEP), grid(inverse.c, STEP), grid(inverse.d, STEP),
+           grid(inverse.tx, STEP / 2), grid(inverse.ty, STEP / 2)},
+          m.a * m.a + m.b * m.b > 0.2};
+}
+
+void Canvas::paintResampled(const Pixels& pixels, const Resampling& resampled, double alpha) {
+  const Saved saved(*this);
+  const Matrix& m = resampled.toPixels;
+  const cairo_matrix_t toPixels{m.a, m.b, m.c, m.d, m.tx, m.ty};
+  cairo_identity_matrix(cairo());
+  cairo_set_source_surface(cairo(), pixels.surface().get(), 0, 0);
+  cairo_pattern_set_matrix(cairo_get_source(cairo()), &toPixels);
+  if (resampled.bilinear) cairo_pattern_set_filter(cairo_get_source(cairo()), CAIRO_FILTER_BILINEAR);
   cairo_paint_with_alpha(cairo(), alpha);
 }
 

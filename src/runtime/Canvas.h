@@ -74,6 +74,19 @@ class Canvas {
   /// Stretches the pixels over `into`.
   void paint(const Pixels& pixels, const Rect& into, double alpha = 1);
 
+  /// How pixels laid on through a transform that does more than move them are resampled: from the target's pixels to
+  /// theirs, on the grid of Cairo's fixed point, which gives each pixel alike whatever the clip and wherever the
+  /// target begins, and whether smoothly.
+  struct Resampling {
+    Matrix toPixels;
+    bool bilinear;
+    bool operator==(const Resampling&) const = default;
+  };
+  /// For pixels laid on through `m`, from their pixels to the target's; `m` must do more than move them.
+  static Resampling resampling(const Matrix& m);
+  /// Lays pixels on as resampled, whatever the canvas's transform.
+  void paintResampled(const Pixels& pixels, const Resampling& resampled, double alpha = 1);
+
   /// Set where the result is kept or thrown away, so that the images drawn need not remember their own pixels.
   bool oneOff = false;
   /// With `oneOff`: images that already remember their pixels at the size and angle drawn copy those.

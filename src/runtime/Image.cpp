@@ -95,6 +95,28 @@ Rect opaqueWithin(const Pixels& pixels, Rect within, int holes = 3) {
   return {};
 }
 
+/// The rectangle of the pixels outside which all are transparent; empty where all are.
+Rect inkedWithin(const Pixels& pixels) {
+  const unsigned char* data = pixels.data();
+  const auto stride = static_cast<size_t>(pixels.stride());
+  int left = pixels.width(), top = pixels.height(), right = 0, bottom = 0;
+  for (int y = 0; y < pixels.height(); ++y) {
+    const unsigned char* row = data + static_cast<size_t>(y) * stride;
+    int first = 0, last = pixels.width();
+    const auto empty = [&](int x) {
+      std::uint32_t value;
+      std::memcpy(&value, row + static_cast<size_t>(x) * 4, sizeof value);
+      return value == 0;
+    };
+    while (first < last && empty(first)) ++first;
+    if (first == last) continue;
+    while (empty(last - 1)) --last;
+    left = std::min(left, first), right = std::max(right, last);
+    top = std::min(top, y), bottom = y + 1;
+  }
+  return right > left ? Rect{1.0 * left, 1.0 * top, 1.0 * (right - left), 1.0 * (bottom - top)} : Rect{};
+}
+
 /// Whether the canvas draws on whole pixels, moved by whole pixels and clipped to rectangles of them: there pixels laid
 /// on in place, if opaque, come out as they are.
 bool onWholePixels(Canvas& canvas) {
@@ -141,14 +163,18 @@ void Image::draw(Canvas& canvas, double alpha) const {
   // On whole pixels a remembered picture is a plain copy. The nudge makes every column of a frame round alike.
   const Matrix snap = Matrix::placing({std::floor(full.tx + 0.501), std::floor(full.ty + 0.501)});
   const bool stretched = raster && !alike(raster->linear, linear);
+  const Rect onScreen = (snap * linear).map(area).roundedOut();
   if (stretched) {
     // Pixels of another size spread past their edges as far as they are stretched, which can be many pixels one way
     // when the picture has only grown the other: it keeps within its bounds on the screen, as when it is painted.
     canvas.setMatrix({});
-    canvas.clip((snap * linear).map(area).roundedOut());
+    canvas.clip(onScreen);
   }
   canvas.setMatrix(!raster ? snap * linear : stretched ? snap * linear * raster->linear.inverted() : snap);
   if (!canvas.oneOff && !again && (!raster || stretched)) countStandIn();
+  // A drawing for a comparison resamples, so that what was kept is compared with what it stands for.
+  if (stretched && raster->whole && !canvas.oneOff && !again && alpha >= 1 && drawTurned(canvas, *raster, onScreen))
+    return;
   if (raster) return drawRaster(canvas, *raster, alpha);
   if (!canvas.oneOff) {
     ++painted;
@@ -210,6 +236,49 @@ void Image::drawRaster(Canvas& canvas, Raster& raster, double alpha) const {
     }
   }
   if (raster.whole) canvas.paint(*raster.whole, raster.area, alpha);
+}
+
+bool Image::drawTurned(Canvas& canvas, Raster& raster, const Rect& area) const {
+  // As drawRaster lays the pixels on.
+  const Matrix m = canvas.matrix() * Matrix::placing({raster.area.x, raster.area.y});
+  if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) return false;
+  const Pixels& target = canvas.target();
+  const Rect within = area.intersected({0, 0, 1.0 * target.width(), 1.0 * target.height()});
+  if (within.empty()) return false;
+  const Canvas::Resampling resampling = Canvas::resampling(m);
+  // Cairo resamples turned pixels each on its own before it lays them on, so that resampled apart they come out the
+  // same; pixels only stretched it resamples several times as fast, and some a step otherwise when resampled apart.
+  if (resampling.toPixels.b == 0 && resampling.toPixels.c == 0) return false;
+  const auto turned = cache().turned(raster, resampling, within);
+  if (!turned) return false;
+  std::call_once(turned->made, [&] {
+    // Each pixel is resampled from the same place as on the target: a move by whole pixels keeps the transform on
+    // the grid that gives each pixel alike.
+    const Rect needed = canvas.matrix().inverted().map(within).grown(FILTER_REACH);
+    for (Raster::Tile& tile : raster.tiles) {
+      if (tile.area.overlaps(needed)) paintTile(raster, tile);
+    }
+    const Pixels all = Pixels::apart(static_cast<int>(within.width), static_cast<int>(within.height));
+    Canvas(all).paintResampled(*raster.whole,
+                               {resampling.toPixels * Matrix::placing({within.x, within.y}), resampling.bilinear});
+    // A picture turned within its bounds leaves their corners empty, and has empty parts of its own.
+    const Rect inked = inkedWithin(all);
+    turned->inked = {inked.x + within.x, inked.y + within.y, inked.width, inked.height};
+    if (inked == Rect{0, 0, within.width, within.height}) {
+      turned->pixels = all;
+    } else if (!inked.empty()) {
+      Canvas kept(turned->pixels.emplace(Pixels::apart(static_cast<int>(inked.width), static_cast<int>(inked.height))));
+      cairo_set_operator(kept.cairo(), CAIRO_OPERATOR_SOURCE);
+      cairo_set_source_surface(kept.cairo(), all.surface().get(), -inked.x, -inked.y);
+      cairo_paint(kept.cairo());
+    }
+    cache().madeTurned(*turned);
+  });
+  if (!turned->pixels) return true;
+  canvas.setMatrix({});
+  cairo_set_source_surface(canvas.cairo(), turned->pixels->surface().get(), turned->inked.x, turned->inked.y);
+  cairo_paint(canvas.cairo());
+  return true;
 }
 
 void Image::paintTile(Raster& raster, Raster::Tile& tile) const {

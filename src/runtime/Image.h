@@ -95,6 +95,9 @@ class Image : public std::enable_shared_from_this<Image> {
   /// As `addRaster`, but kept by no one.
   std::shared_ptr<Raster> newRaster(const Matrix& linear, bool whole) const;
   void drawRaster(Canvas& canvas, Raster& raster, double alpha) const;
+  /// Lays on a raster that may be resampled as kept resampled for the canvas's transform, within `area` of its
+  /// target; false where it is not kept so.
+  bool drawTurned(Canvas& canvas, Raster& raster, const Rect& area) const;
   void paintTile(Raster& raster, Raster::Tile& tile) const;
   bool seenBefore(const Matrix& linear) const;
   bool movedSinceLastFrame(const Matrix& linear) const;

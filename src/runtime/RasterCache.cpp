@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "runtime/Workers.h"
+
 namespace runtime {
 
 namespace {
@@ -17,6 +19,12 @@ constexpr long RECENT_FRAMES = 96;
 /// A pose not drawn for this many frames is let go, as its person has gone or stopped.
 constexpr long IDLE_FRAMES = 240;
 constexpr double BYTES_A_PIXEL = 4;
+/// What pictures may keep as resampled, apart from their other pixels, in pixels.
+constexpr double TURNED_PIXELS = (16 << 20) / BYTES_A_PIXEL;
+/// A resampling not drawn for this many frames is let go; a sway comes round within them. Resamplings seen once are
+/// remembered for as long, and at most so many of them for a raster.
+constexpr long TURNED_FRAMES = 96;
+constexpr size_t MOST_TURNS_SEEN = 512;
 
 double pixelsOf(const Raster& raster) { return raster.area.width * raster.area.height; }
 
@@ -119,6 +127,42 @@ std::vector<std::function<void()>> RasterCache::partsToPaint() {
   return parts;
 }
 
+std::shared_ptr<Raster::Turned> RasterCache::turned(Raster& raster, const Canvas::Resampling& resampling,
+                                                    const Rect& area) {
+  const std::lock_guard lock(Workers::lazyState());
+  for (const auto& each : raster.turned) {
+    if (each->resampling == resampling && each->area == area) {
+      each->lastUsed = drawnFrames;
+      return each;
+    }
+  }
+  // A resampling seen once may never come again, as a picture that grows goes through its sizes.
+  const auto key = std::pair(resampling, area);
+  const auto seen = std::ranges::find_if(raster.turnsSeen, [&](const auto& each) { return each.first == key; });
+  if (seen == raster.turnsSeen.end()) {
+    if (raster.turned.empty() && raster.turnsSeen.empty()) turning.push_back(raster.shared_from_this());
+    if (raster.turnsSeen.size() >= MOST_TURNS_SEEN) raster.turnsSeen.erase(raster.turnsSeen.begin());
+    raster.turnsSeen.emplace_back(key, drawnFrames);
+    return nullptr;
+  }
+  const double pixels = area.width * area.height;
+  if (seen->second == drawnFrames || turnedPixels + pixels > TURNED_PIXELS * screenScale) return nullptr;
+  raster.turnsSeen.erase(seen);
+  turnedPixels += pixels;
+  auto made = std::make_shared<Raster::Turned>();
+  made->resampling = resampling;
+  made->area = area;
+  made->lastUsed = drawnFrames;
+  made->counted = pixels;
+  return raster.turned.emplace_back(std::move(made));
+}
+
+void RasterCache::madeTurned(Raster::Turned& turned) {
+  const std::lock_guard lock(Workers::lazyState());
+  const double pixels = turned.inked.width * turned.inked.height;
+  turnedPixels += pixels - std::exchange(turned.counted, pixels);
+}
+
 void RasterCache::fitScreen(double pixels) { screenScale = std::max(1.0, pixels / DESIGN_PIXELS); }
 
 void RasterCache::endFrame() {
@@ -131,11 +175,29 @@ void RasterCache::endFrame() {
   std::ranges::stable_sort(rasters, std::greater{}, [](const auto& raster) { return raster->lastUsed; });
   double pixels = 0;
   size_t count = 0;
+  const auto letGoOfTurned = [&](Raster& raster, long before) {
+    std::erase_if(raster.turned, [&](const auto& turned) {
+      if (turned->lastUsed >= before) return false;
+      turnedPixels -= turned->counted;
+      return true;
+    });
+  };
   std::erase_if(rasters, [&](const auto& raster) {
     for (const auto& tile : raster->tiles) {
       if (raster->heldAway < drawnFrames && (tile.ready || raster->whole)) pixels += tile.area.width * tile.area.height;
     }
-    return (++count > MOST_RASTERS || pixels > BUDGET_PIXELS * screenScale) && raster->lastUsed < drawnFrames;
+    const bool goes =
+        (++count > MOST_RASTERS || pixels > BUDGET_PIXELS * screenScale) && raster->lastUsed < drawnFrames;
+    if (goes) letGoOfTurned(*raster, drawnFrames + 1);
+    return goes;
+  });
+  // Only the few rasters that are resampled at angles are looked at.
+  std::erase_if(turning, [&](const auto& held) {
+    const auto raster = held.lock();
+    if (!raster) return true;
+    letGoOfTurned(*raster, drawnFrames - TURNED_FRAMES);
+    std::erase_if(raster->turnsSeen, [&](const auto& seen) { return seen.second < drawnFrames - TURNED_FRAMES; });
+    return raster->turned.empty() && raster->turnsSeen.empty();
   });
   ++drawnFrames;
 }

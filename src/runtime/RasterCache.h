@@ -14,7 +14,7 @@
 namespace runtime {
 
 /// An image's pixels under one scale and rotation, in tiles that are painted when they first come into view.
-struct Raster {
+struct Raster : std::enable_shared_from_this<Raster> {
   struct Tile {
     Rect area;  ///< In whole pixels, relative to the image's origin.
     std::once_flag painted;
@@ -24,6 +24,19 @@ struct Raster {
     /// An image's tile: whether `pixels` and `opaque` are painted, for a thread that looks without painting, and
     /// whether painting it ahead has begun.
     std::atomic<bool> ready = false, begun = false;
+  };
+
+  /// Pixels of a raster that may be resampled, as resampled onto a target through one transform: a picture that
+  /// sways goes round the same angles, and resampling at an angle costs many times as much as a copy.
+  struct Turned {
+    Canvas::Resampling resampling;
+    /// Where it lies on the target, in the target's pixels, and of that where it has something, which `pixels` hold.
+    Rect area, inked;
+    long lastUsed = 0;
+    std::once_flag made;
+    std::optional<Pixels> pixels;
+    /// The pixels that the cache counts for it.
+    double counted = 0;
   };
 
   Matrix linear;
@@ -46,6 +59,10 @@ struct Raster {
   bool pending = false;
   Rect wanted;
   long wantedSince = -1, wantedLast = -1;
+  /// For a raster that may be resampled: what it keeps as resampled, and the resamplings seen once, in the frames
+  /// they were seen in.
+  std::vector<std::shared_ptr<Turned>> turned;
+  std::vector<std::pair<std::pair<Canvas::Resampling, Rect>, long>> turnsSeen;
 };
 
 /// Owns the pixels that images and people's poses remember, and lets go of those not drawn for a while.
@@ -80,6 +97,11 @@ class RasterCache {
   void paintSoon(const std::shared_ptr<Raster>& raster, Parts parts);
   /// The work on the parts of pending rasters wanted in this frame and the one before, and forgets them all.
   std::vector<std::function<void()>> partsToPaint();
+  /// The pixels that `raster` keeps as resampled through `resampling` onto `area` of a target, to be made once if not
+  /// yet; null where they are not kept, as they are seen for the first time or the bound for them is reached.
+  std::shared_ptr<Raster::Turned> turned(Raster& raster, const Canvas::Resampling& resampling, const Rect& area);
+  /// Counts what such pixels hold once made.
+  void madeTurned(Raster::Turned& turned);
   /// Layers of people's poses painted in this frame: those of poses kept are painted once, and then copied.
   int posePaints() const { return posePaintsThisFrame; }
   void addPosePaint() { ++posePaintsThisFrame; }
@@ -99,6 +121,9 @@ class RasterCache {
   /// The pixels of the poses kept: of layers in one tile, and of pieces, each counted once however many hold it.
   double wholePosePixels = 0, piecePixels = 0;
   std::unordered_map<const void*, std::pair<int, double>> pieceHolders;
+  /// The pixels kept as resampled, and the rasters that keep some or have been seen resampled.
+  double turnedPixels = 0;
+  std::vector<std::weak_ptr<Raster>> turning;
   std::vector<std::pair<std::weak_ptr<Raster>, Parts>> soon;
   long drawnFrames = 0;
   double newPixels = 0;

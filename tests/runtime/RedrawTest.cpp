@@ -300,3 +300,37 @@ TEST_F(RedrawAtScaleTest, APartOverSomethingOpaqueDrawnWithoutAMarginComesOutAsA
 }
 
 }  // namespace
+
+TEST_F(RedrawAtScaleTest, PicturesThatTurnOrStretchThroughSizesThatComeRoundComeOutAsResampledEachTime) {
+  // A picture spins, another spins as it fades in and out, over a ground and drawn apart for the fade, and a third
+  // is stretched through sizes that come round. Turned pixels may be kept as resampled for the frames that show them
+  // again; each frame must show what resampling them then shows, to the step.
+  show(R"({layers: [
+    {rect: [-100, -75, 840, 1270], color: "#f4e9d8"},
+    {svg: '<circle r="47.3" fill="#aa3355"/><rect x="-20" y="-60" width="40" height="20" fill="#224466"/>',
+     at: [200, 420], spin: 30},
+    {svg: '<circle r="40.6" fill="#3355aa"/><rect x="-10" y="-50" width="20" height="30" fill="#aa8833"/>',
+     at: [430, 300], spin: 30, blink: [0.5, 30]}]})");
+  // Across several columns of the screen, so that some see none of its edges.
+  const auto slab = std::make_shared<runtime::Image>(Rect{0, 0, 440, 60}, [](runtime::Canvas& canvas) {
+    for (int x = 0; x < 440; x += 40) canvas.fill({1.0 * x, 0, 24, 60}, Color::rgb(0x448866), 8);
+  });
+  const auto stretched = world->root().add<runtime::Bitmap>(slab);
+  stretched->setPosition(90.3, 700.6);
+  const runtime::Pixels screen(555, 972), again(555, 972);
+  const auto onScreen = [&](const runtime::Pixels& pixels) {
+    runtime::Canvas canvas(pixels);
+    canvas.transform(runtime::Matrix::placing({}, 555 / 640.0, 555 / 640.0));
+    return canvas;
+  };
+  // Three times round: seen once, then kept, then copied.
+  for (int frame = 0; frame < 90; ++frame) {
+    ticks(1);
+    stretched->setScaleY(1 - 0.0003 * (frame % 30));
+    runtime::Canvas canvas = onScreen(screen);
+    world->draw(canvas);
+    runtime::Canvas whole = onScreen(again);
+    world->drawAgain(whole);
+    EXPECT_EQ(drive::compare(screen, again, 0).pixels, 0) << "frame " << frame;
+  }
+}
