@@ -21,8 +21,8 @@ struct Raster {
     std::optional<Pixels> pixels;
     /// Once painted, a rectangle of it, in the same coordinates, whose pixels are all opaque.
     Rect opaque;
-    /// An image's tile: whether `pixels` and `opaque` are painted, for a thread that looks without painting, and
-    /// whether painting it ahead has begun.
+    /// Whether `pixels` (and an image's `opaque`) are painted, for a thread that looks without painting, and whether
+    /// painting an image's tile ahead has begun.
     std::atomic<bool> ready = false, begun = false;
   };
 
@@ -54,7 +54,7 @@ class RasterCache {
   /// What people's poses may take, apart from the pictures' own share.
   static constexpr size_t POSE_BYTES = 16 << 20;
 
-  long frame() const { return drawnFrames; }
+  long frame() const { return drawnFrames.load(std::memory_order_relaxed); }
   void add(std::shared_ptr<Raster> raster);
   /// Keeps the pixels of a pose, painted in one or more layers, if they fit within the bound for poses once the
   /// poses drawn least lately have gone. A pose drawn lately stays: people go round their breaths, and would push
@@ -80,7 +80,8 @@ class RasterCache {
   void paintSoon(const std::shared_ptr<Raster>& raster, Parts parts);
   /// The work on the parts of pending rasters wanted in this frame and the one before, and forgets them all.
   std::vector<std::function<void()>> partsToPaint();
-  /// Layers of people's poses painted in this frame: those of poses kept are painted once, and then copied.
+  /// Layers of people's poses painted in this frame: those of poses kept are painted once, and then copied. Those
+  /// painted ahead for it are not counted.
   int posePaints() const { return posePaintsThisFrame; }
   void addPosePaint() { ++posePaintsThisFrame; }
 
@@ -100,7 +101,8 @@ class RasterCache {
   double wholePosePixels = 0, piecePixels = 0;
   std::unordered_map<const void*, std::pair<int, double>> pieceHolders;
   std::vector<std::pair<std::weak_ptr<Raster>, Parts>> soon;
-  long drawnFrames = 0;
+  /// Read also by poses painted ahead, while the frame ends.
+  std::atomic<long> drawnFrames = 0;
   double newPixels = 0;
 };
 
