@@ -1001,6 +1001,7 @@ Moment nextMoment(const Moment& last, const Moment& now, int frames, bool loops)
 
 std::shared_ptr<Figure::Ahead> Figure::poseAhead(const Matrix& through, const Rect& visible, long frame) const {
   const std::lock_guard lock(guard);
+  ahead.reset();
   const Moment now = moment(), last = std::exchange(momentDrawn, now);
   const Placement at = placementOf(through);
   const bool moved = !(std::exchange(placedDrawn, at.placed) == at.placed);
@@ -1030,6 +1031,7 @@ std::shared_ptr<Figure::Ahead> Figure::poseAhead(const Matrix& through, const Re
   made->moment = next;
   made->look = std::move(look);
   made->area = area;
+  ahead = made;
   return made;
 }
 
@@ -1040,10 +1042,7 @@ void Figure::paintNextPoses(const DisplayObject& top, const Matrix& screen, cons
   aheadNow.clear();
   const long frame = cache().frame();
   for (const auto& [figure, through] : figures) {
-    if (auto next = figure->poseAhead(through, visible, frame)) {
-      figure->ahead = next;
-      aheadNow.push_back(std::move(next));
-    }
+    if (auto next = figure->poseAhead(through, visible, frame)) aheadNow.push_back(std::move(next));
   }
   // The largest first, so that no thread is left with a large one at the end.
   std::ranges::sort(aheadNow, std::greater{}, [](const auto& next) { return next->area.width * next->area.height; });
