@@ -496,7 +496,7 @@ std::vector<std::shared_ptr<Raster>> Figure::layersFor(Look& look, const Rect& a
   if (!next || !next->look->matches(*this, look.placed, look.held) || !(next->area == area) ||
       next->painted.load(std::memory_order_acquire) != next->look->ownLayers.size() || next->unsettled)
     return look.newLayers(area);
-  // Painted ahead, or being painted, or still to be painted where the frame needs it: each layer is painted once.
+  // Painted in full, as the frame would paint it now: it is taken once.
   ahead.reset();
   ++posesDrawnAhead;
   look.between = next->look->between;
