@@ -11,6 +11,7 @@
 #include <deque>
 #include <iterator>
 #include <mutex>
+#include <shared_mutex>
 #include <tuple>
 
 #include "runtime/Image.h"
@@ -267,7 +268,7 @@ struct Figure::Look {
   bool uncut(Point whole) const {
     const auto kept = pixels();
     return withinTile(whole) != cellsAt || cells.size() != kept.size() ||
-           std::ranges::any_of(kept, [](const auto& layer) { return !layer->pieces && !layer->tiles.front().pixels; });
+           std::ranges::any_of(kept, [](const auto& layer) { return !layer->pieces && !layer->tiles.front().ready; });
   }
   /// Whether the layers hold all of `area` that the pose covers, or it holds no pixels.
   bool holds(const Rect& area) const {
@@ -275,10 +276,11 @@ struct Figure::Look {
     const Rect needed = keptArea(*posture, placed).intersected(area);
     return kept.empty() || needed.empty() || kept.front()->area.holds(needed);
   }
-  /// Makes layers for the pixels of `area`.
-  void makeLayers(const Rect& area);
+  /// Keeps `made` as its layers, if the cache has room for them.
+  bool keepLayers(const std::vector<std::shared_ptr<Raster>>& made);
   std::vector<std::shared_ptr<Raster>> newLayers(const Rect& area);
-  void paintTile(size_t layer, Raster::Tile& tile) const;
+  /// Paints a layer, on the frame's threads or, `ahead`, on those that paint ahead.
+  void paintTile(size_t layer, Raster::Tile& tile, bool ahead = false) const;
   /// Paints the layers, if they are not yet, and cuts them into the tiles of a screen on which the figure's whole
   /// pixels lie at `whole`. Kept layers then keep only their tiles with something, shared through `pieces`.
   void cutIntoCells(Point whole, std::unordered_multimap<std::uint64_t, Pixels>& pieces);
@@ -299,6 +301,33 @@ struct Figure::Look {
   void endCut(std::vector<Part>& parts, std::unordered_multimap<std::uint64_t, Pixels>& pieces);
 };
 
+/// A pose painted ahead, on threads that paint ahead, for the next frame: the figure's posture at the moment that the
+/// frame is likely to show, through the placement of the last, in layers of its own.
+struct Figure::Ahead {
+  /// What the posture draws lives as long as this.
+  std::shared_ptr<const rig::Performance> performance;
+  Moment moment;
+  std::shared_ptr<Look> look;
+  /// The pixels that the layers cover.
+  Rect area;
+  /// How many layers are painted, and whether a picture in one was drawn in a form that it takes only for a while
+  /// (painted before it had pixels at that size, or stretched from another): the frame would not draw it so.
+  std::atomic<size_t> painted = 0;
+  std::atomic<bool> unsettled = false;
+};
+
+namespace {
+
+/// Held while a pose is painted ahead.
+std::shared_mutex& poseAheadGate() {
+  static std::shared_mutex gate;
+  return gate;
+}
+
+std::atomic<long> posesPaintedAhead = 0, posesDrawnAhead = 0, layersPaintedAhead = 0;
+
+}  // namespace
+
 Figure::Figure(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline), Following{}) {}
 
 Figure::~Figure() = default;
@@ -307,6 +336,13 @@ const rig::Posture& Figure::posture() const {
   const std::lock_guard lock(guard);
   if (!posed || posedAt != moment()) {
     posedAt = moment();
+    // The posture worked out for a pose painted ahead is this one, if the clip went on so.
+    if (const auto next = ahead.lock(); next && next->moment == posedAt) {
+      posed = next->look->posture;
+      likeness = next->look->likeness;
+      likenessHash = next->look->hash;
+      return *posed;
+    }
     posed = timeline().performance->at(posedAt.frame, posedAt.clock);
     likeness = posed->likeness();
     likenessHash = hashOf(likeness);
@@ -394,9 +430,10 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed, const std::
   // A pose that is not kept is painted once for the frame, as it would be kept: painted straight onto each part of
   // the screen, its smoothed edges would come out a little otherwise where a part ends, and it would be painted once
   // for each part.
-  const auto once = [&] {
+  const auto once = [&](const Look* madeFor = nullptr, std::vector<std::shared_ptr<Raster>> layers = {}) {
     auto look = std::make_shared<Look>(Look{posed, likeness, likenessHash, placed, held, frame, frame});
-    look->ownLayers = look->newLayers(wanted);
+    if (madeFor) look->between = madeFor->between;
+    look->ownLayers = madeFor ? std::move(layers) : layersFor(*look, wanted);
     drawnLook = look;
     return look;
   };
@@ -419,7 +456,8 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed, const std::
     // The layers it had are drawn no more, and are the first to make room.
     Look::forget(pixels);
     look->triedOn = frame;
-    look->makeLayers(wanted);
+    auto layers = layersFor(*look, wanted);
+    if (!look->keepLayers(layers)) return once(look.get(), std::move(layers));
     pixels = look->pixels();
   }
   if (pixels.empty()) return once();
@@ -441,16 +479,30 @@ std::shared_ptr<Figure::Look> Figure::lookAsDrawn(const Matrix& placed, bool dra
   return look;
 }
 
-void Figure::Look::makeLayers(const Rect& area) {
-  const auto made = newLayers(area);
+bool Figure::Look::keepLayers(const std::vector<std::shared_ptr<Raster>>& made) {
   layers.clear();
   cells.clear();
   inPieces = false;
   {
     const std::lock_guard lock(Workers::lazyState());
-    if (!cache().keepPose(made)) return;
+    if (!cache().keepPose(made)) return false;
   }
   for (const auto& raster : made) layers.emplace_back(raster);
+  return true;
+}
+
+std::vector<std::shared_ptr<Raster>> Figure::layersFor(Look& look, const Rect& area) const {
+  const auto next = ahead.lock();
+  if (!next || !next->look->matches(*this, look.placed, look.held) || !(next->area == area) ||
+      next->painted.load(std::memory_order_acquire) != next->look->ownLayers.size() || next->unsettled)
+    return look.newLayers(area);
+  // Painted in full, as the frame would paint it now: it is taken once.
+  ahead.reset();
+  ++posesDrawnAhead;
+  look.between = next->look->between;
+  const std::lock_guard lock(Workers::lazyState());
+  for (const auto& layer : next->look->ownLayers) layer->lastUsed = cache().frame();
+  return next->look->ownLayers;
 }
 
 std::vector<std::shared_ptr<Raster>> Figure::Look::newLayers(const Rect& covered) {
@@ -473,9 +525,9 @@ std::vector<std::shared_ptr<Raster>> Figure::Look::newLayers(const Rect& covered
   return made;
 }
 
-void Figure::Look::paintTile(size_t layer, Raster::Tile& tile) const {
+void Figure::Look::paintTile(size_t layer, Raster::Tile& tile, bool ahead) const {
   std::call_once(tile.painted, [&] {
-    cache().addPosePaint();
+    if (!ahead) cache().addPosePaint();
     Canvas own(tile.pixels.emplace(tile.area.width, tile.area.height));
     own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * placed);
     // Each layer is what is painted between two held things; the rest is clipped away.
@@ -490,6 +542,8 @@ void Figure::Look::paintTile(size_t layer, Raster::Tile& tile) const {
       ++stretch;
       keepOnlyLayer();
     });
+    // A layer may be painted ahead, on another thread: whether it is, is known without waiting for it.
+    tile.ready.store(true, std::memory_order_release);
   });
 }
 
@@ -546,6 +600,7 @@ std::vector<Figure::Look::Part> Figure::Look::beginCut(Point whole, int most, do
       tile.area = layer->area;
       tile.pixels = joinedPieces(*layer);
       std::call_once(tile.painted, [] {});
+      tile.ready = true;
       const std::lock_guard lock(Workers::lazyState());
       layer->tiles.swap(whole);
       cache().cutPose(*layer, std::nullopt);
@@ -640,6 +695,7 @@ void Figure::Look::endCut(std::vector<Part>& parts, std::unordered_multimap<std:
       tile.area = cell.area;
       tile.pixels = piece;
       std::call_once(tile.painted, [] {});
+      tile.ready = true;
       counts[part.layer].emplace_back(piece.surface().get(), cell.area.width * cell.area.height);
     }
   }
@@ -791,6 +847,8 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     if (auto look = figure->keptLook(at.placed, fromWhole(visible, at.whole)); look && look->uncut(at.whole))
       due.push_back({figure, std::move(look), at.whole});
   }
+  // The poses painted ahead that this frame has not taken are let go; those under way end, those not begun are not.
+  aheadNow.clear();
   // The largest first, so that no thread is left with a large one at the end.
   std::ranges::sort(due, std::greater{}, [](const Due& each) {
     const Rect area = each.look->pixels().front()->area;
@@ -816,7 +874,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     double area = 0;
     for (size_t layer = 0; layer < kept.size(); ++layer) {
       area += kept[layer]->area.width * kept[layer]->area.height;
-      if (!kept[layer]->pieces && !kept[layer]->tiles.front().pixels)
+      if (!kept[layer]->pieces && !kept[layer]->tiles.front().ready.load(std::memory_order_acquire))
         jobs.push_back({person, &kept[layer]->tiles.front(), layer});
     }
     large[person] = area >= LARGE_CUT;
@@ -927,6 +985,89 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   }
   ending();
 }
+
+namespace {
+
+/// Where a clip that goes on as it did from `last` to `now` stands next: the same steps again, on a timeline of
+/// `frames` frames that loops or not.
+Moment nextMoment(const Moment& last, const Moment& now, int frames, bool loops) {
+  Moment next{now.frame + (now.frame - last.frame), now.clock + (now.clock - last.clock),
+              std::max(0, now.rest + (now.rest - last.rest))};
+  next.frame = loops ? (next.frame - 1 + frames) % frames + 1 : std::clamp(next.frame, 1, frames);
+  return next;
+}
+
+}  // namespace
+
+std::shared_ptr<Figure::Ahead> Figure::poseAhead(const Matrix& through, const Rect& visible, long frame) const {
+  const std::lock_guard lock(guard);
+  ahead.reset();
+  const Moment now = moment(), last = std::exchange(momentDrawn, now);
+  const Placement at = placementOf(through);
+  const bool moved = !(std::exchange(placedDrawn, at.placed) == at.placed);
+  // Only a clip seen going on, from one frame to the next, is taken to go on so; a person who moved in the last frame
+  // is likely to move on.
+  if (std::exchange(momentDrawnOn, frame) != frame - 1 || now.clock <= last.clock || moved) return nullptr;
+  if (!contentBounds(through).overlaps(visible)) return nullptr;
+  const Timeline& art = timeline();
+  const Moment next = nextMoment(last, now, art.frames, art.run == Timeline::Run::Loop && art.frames > 1);
+  std::shared_ptr<const rig::Posture> posture = art.performance->at(next.frame, next.clock);
+  auto nextLikeness = posture->likeness();
+  const size_t hash = hashOf(nextLikeness);
+  const std::uint32_t held = heldNow();
+  const Rect screen = fromWhole(visible, at.whole);
+  const Rect area = keptArea(*posture, at.placed, screen);
+  auto look = std::make_shared<Look>(
+      Look{std::move(posture), std::move(nextLikeness), hash, at.placed, held, frame + 1, frame + 1});
+  // A pose kept there is copied.
+  const auto kept = std::ranges::find_if(looks, [&](const auto& each) {
+    return each->hash == hash && each->held == held && each->placed == at.placed && each->likeness == look->likeness;
+  });
+  if (kept != looks.end() && !(*kept)->pixels().empty() && (*kept)->holds(screen.grown(SCREEN_MARGIN).roundedOut()))
+    return nullptr;
+  look->ownLayers = look->newLayers(area);
+  auto made = std::make_shared<Ahead>();
+  made->performance = art.performance;
+  made->moment = next;
+  made->look = std::move(look);
+  made->area = area;
+  ahead = made;
+  return made;
+}
+
+void Figure::paintNextPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible,
+                            std::vector<std::function<void()>>& parts) {
+  std::vector<std::pair<const Figure*, Matrix>> figures;
+  gatherFigures(top, screen, 1, figures);
+  aheadNow.clear();
+  const long frame = cache().frame();
+  for (const auto& [figure, through] : figures) {
+    if (auto next = figure->poseAhead(through, visible, frame)) aheadNow.push_back(std::move(next));
+  }
+  // The largest first, so that no thread is left with a large one at the end.
+  std::ranges::sort(aheadNow, std::greater{}, [](const auto& next) { return next->area.width * next->area.height; });
+  for (const auto& next : aheadNow) {
+    ++posesPaintedAhead;
+    for (size_t layer = 0; layer < next->look->ownLayers.size(); ++layer) {
+      parts.emplace_back([layer, pose = std::weak_ptr(next)] {
+        const std::shared_lock painting(poseAheadGate());
+        const auto held = pose.lock();
+        if (!held) return;
+        const unsigned standIns = Image::standIns();
+        held->look->paintTile(layer, held->look->ownLayers[layer]->tiles.front(), true);
+        if (Image::standIns() != standIns) held->unsettled = true;
+        held->painted.fetch_add(1, std::memory_order_release);
+        ++layersPaintedAhead;
+      });
+    }
+  }
+}
+
+std::unique_lock<std::shared_mutex> Figure::holdPosesAhead() { return std::unique_lock(poseAheadGate()); }
+
+void Figure::forgetPosesAhead() { aheadNow.clear(); }
+
+Figure::AheadCounts Figure::posesAhead() { return {posesPaintedAhead, posesDrawnAhead, layersPaintedAhead}; }
 
 void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
   if (painting && dueAs >= 0) painting->await(static_cast<size_t>(dueAs));

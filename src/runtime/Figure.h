@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <unordered_map>
 
 #include "runtime/Canvas.h"
@@ -34,6 +35,22 @@ class Figure : public Clip {
   /// there until its pose is painted and cut, and the thread paints others' meanwhile. Returns when all are.
   static void paintPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible, Workers& workers,
                          const std::function<void()>& meanwhile);
+  /// Adds to `parts` the painting of the poses that the people in the tree, surveyed through `screen`, will show in
+  /// the next frame if their clips go on as they did from the frame before to this one and they stay where they are,
+  /// for threads that paint ahead. A pose painted so is drawn only where the next frame asks for that very pose, at
+  /// that very place, with the same things held; otherwise it is let go, and the pose asked for is painted then.
+  static void paintNextPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible,
+                             std::vector<std::function<void()>>& parts);
+  /// While this is held no pose is painted ahead, as pictures drawn in a pose take the forms of the drawing under way.
+  static std::unique_lock<std::shared_mutex> holdPosesAhead();
+  /// Lets go of the poses painted ahead, as the runtime ends.
+  static void forgetPosesAhead();
+  /// How many poses were to be painted ahead for the next frame, how many of them it drew, and how many layers the
+  /// threads that paint ahead have painted, since the program began.
+  struct AheadCounts {
+    long painted = 0, drawn = 0, layers = 0;
+  };
+  static AheadCounts posesAhead();
 
  protected:
   Rect contentBounds(const Matrix& through) const override;
@@ -65,6 +82,20 @@ class Figure : public Clip {
   std::vector<Pixels> wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const;
   void surveyHeld(Survey& survey, const Matrix& device, int anchor, bool behind) const;
   void surveyLayers(Survey& survey, const Placement& at, Look& look) const;
+
+  /// The pose painted ahead for the next frame, if there is one: the poses painted ahead are held till that frame has
+  /// chosen its own.
+  struct Ahead;
+  static inline std::vector<std::shared_ptr<Ahead>> aheadNow;
+  mutable std::weak_ptr<Ahead> ahead;
+  /// The figure's moment and placement in the last frame drawn that reached it, and that frame.
+  mutable Moment momentDrawn;
+  mutable Matrix placedDrawn;
+  mutable long momentDrawnOn = -1;
+  /// The pose to paint ahead for the next frame, drawn on `frame` through `through`, if there is one to paint.
+  std::shared_ptr<Ahead> poseAhead(const Matrix& through, const Rect& visible, long frame) const;
+  /// Layers for the pose `look` on the pixels of `area`: those painted ahead for it there, or new ones.
+  std::vector<std::shared_ptr<Raster>> layersFor(Look& look, const Rect& area) const;
 
   /// The poses being painted while the tree is surveyed, and the figure's place among them, if it is.
   struct Painting;

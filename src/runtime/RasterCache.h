@@ -21,8 +21,8 @@ struct Raster : std::enable_shared_from_this<Raster> {
     std::optional<Pixels> pixels;
     /// Once painted, a rectangle of it, in the same coordinates, whose pixels are all opaque.
     Rect opaque;
-    /// An image's tile: whether `pixels` and `opaque` are painted, for a thread that looks without painting, and
-    /// whether painting it ahead has begun.
+    /// Whether `pixels` (and an image's `opaque`) are painted, for a thread that looks without painting, and whether
+    /// painting an image's tile ahead has begun.
     std::atomic<bool> ready = false, begun = false;
   };
 
@@ -71,7 +71,7 @@ class RasterCache {
   /// What people's poses may take, apart from the pictures' own share.
   static constexpr size_t POSE_BYTES = 16 << 20;
 
-  long frame() const { return drawnFrames; }
+  long frame() const { return drawnFrames.load(std::memory_order_relaxed); }
   void add(std::shared_ptr<Raster> raster);
   /// Keeps the pixels of a pose, painted in one or more layers, if they fit within the bound for poses once the
   /// poses drawn least lately have gone. A pose drawn lately stays: people go round their breaths, and would push
@@ -102,7 +102,8 @@ class RasterCache {
   std::shared_ptr<Raster::Turned> turned(Raster& raster, const Canvas::Resampling& resampling, const Rect& area);
   /// Counts what such pixels hold once made.
   void madeTurned(Raster::Turned& turned);
-  /// Layers of people's poses painted in this frame: those of poses kept are painted once, and then copied.
+  /// Layers of people's poses painted in this frame: those of poses kept are painted once, and then copied. Those
+  /// painted ahead for it are not counted.
   int posePaints() const { return posePaintsThisFrame; }
   void addPosePaint() { ++posePaintsThisFrame; }
 
@@ -125,7 +126,8 @@ class RasterCache {
   double turnedPixels = 0;
   std::vector<std::weak_ptr<Raster>> turning;
   std::vector<std::pair<std::weak_ptr<Raster>, Parts>> soon;
-  long drawnFrames = 0;
+  /// Read also by poses painted ahead, while the frame ends.
+  std::atomic<long> drawnFrames = 0;
   double newPixels = 0;
 };
 

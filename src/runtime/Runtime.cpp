@@ -170,6 +170,7 @@ Runtime::Runtime(const std::string& artFolder)
 Runtime::~Runtime() {
   // Pictures painted ahead may read the art and the runtime.
   painters.reset();
+  Figure::forgetPosesAhead();
   {
     const Dispatch last(*this);
     top->removeChildren();
@@ -311,7 +312,8 @@ Rect Runtime::shownOn(const Canvas& canvas) const {
   return canvas.matrix().map(area).grown(-0.5).roundedOut().intersected(target);
 }
 
-void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region, const Survey* survey) {
+void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region, const Survey* survey,
+                         const std::function<void()>& meanwhile) {
   if (!workers) workers = std::make_unique<Workers>();
   const Matrix matrix = canvas.matrix();
   const Pixels& target = canvas.target();
@@ -332,55 +334,68 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
     top->draw(on);
     Hiding::current = nullptr;
   };
-  workers->run(
-      [&](int number) {
-        for (const Piece& piece : shares[number]) {
-          Canvas column(target.part(piece.band));
-          column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
-          if (piece.parts.size() == 1 && piece.area == piece.band) {
-            paint(column, piece, piece.band);
-            continue;
-          }
-          // Over something opaque, pixels copied in place come out the same through any clip: no group is needed. Nor
-          // is it where pictures are laid on from pixels; where the drawing painted one of them, the lot is drawn again
-          // as a group, which lays on all of its parts.
-          Survey::Over over = survey ? Survey::Over::Copied : Survey::Over::Drawn;
-          for (size_t part = 0; part < piece.parts.size() && over != Survey::Over::Drawn; ++part) {
-            if (const Survey::Over here = survey->copiedOver(piece.parts[part]); here != Survey::Over::Copied)
-              over = here;
-          }
-          if (over != Survey::Over::Drawn) {
-            const unsigned painted = Image::paintedOnScreen();
-            {
-              Canvas straight(target.part(piece.band));
-              straight.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
-              straight.clipToUnion(piece.parts);
-              paint(straight, piece, piece.area);
-            }
-            if (over == Survey::Over::Copied || Image::paintedOnScreen() == painted) continue;
-          }
-          // Cairo smooths an edge a little otherwise near the end of a clip, or within a clip of several rectangles:
-          // the parts are drawn in the rectangle around them with a margin, as a group, and only they are laid on.
-          const Rect margined = piece.area.grown(EDGE_MARGIN).intersected(piece.band);
-          column.clip(margined);
-          cairo_push_group(column.cairo());
-          paint(column, piece, margined);
-          column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
-          cairo_pop_group_to_source(column.cairo());
-          column.clipToUnion(piece.parts);
-          // Within the parts the group is opaque, over black or over what hides them: laid on, it is a copy.
-          cairo_set_operator(column.cairo(), CAIRO_OPERATOR_SOURCE);
-          cairo_paint(column.cairo());
+  const std::function<void(int)> work = [&](int number) {
+    for (const Piece& piece : shares[number]) {
+      Canvas column(target.part(piece.band));
+      column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
+      if (piece.parts.size() == 1 && piece.area == piece.band) {
+        paint(column, piece, piece.band);
+        continue;
+      }
+      // Over something opaque, pixels copied in place come out the same through any clip: no group is needed. Nor
+      // is it where pictures are laid on from pixels; where the drawing painted one of them, the lot is drawn again
+      // as a group, which lays on all of its parts.
+      Survey::Over over = survey ? Survey::Over::Copied : Survey::Over::Drawn;
+      for (size_t part = 0; part < piece.parts.size() && over != Survey::Over::Drawn; ++part) {
+        if (const Survey::Over here = survey->copiedOver(piece.parts[part]); here != Survey::Over::Copied) over = here;
+      }
+      if (over != Survey::Over::Drawn) {
+        const unsigned painted = Image::paintedOnScreen();
+        {
+          Canvas straight(target.part(piece.band));
+          straight.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
+          straight.clipToUnion(piece.parts);
+          paint(straight, piece, piece.area);
         }
-      },
-      static_cast<int>(shares.size()));
+        if (over == Survey::Over::Copied || Image::paintedOnScreen() == painted) continue;
+      }
+      // Cairo smooths an edge a little otherwise near the end of a clip, or within a clip of several rectangles:
+      // the parts are drawn in the rectangle around them with a margin, as a group, and only they are laid on.
+      const Rect margined = piece.area.grown(EDGE_MARGIN).intersected(piece.band);
+      column.clip(margined);
+      cairo_push_group(column.cairo());
+      paint(column, piece, margined);
+      column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
+      cairo_pop_group_to_source(column.cairo());
+      column.clipToUnion(piece.parts);
+      // Within the parts the group is opaque, over black or over what hides them: laid on, it is a copy.
+      cairo_set_operator(column.cairo(), CAIRO_OPERATOR_SOURCE);
+      cairo_paint(column.cairo());
+    }
+  };
+  if (meanwhile) {
+    workers->start(work, static_cast<int>(shares.size()));
+    try {
+      meanwhile();
+    } catch (...) {
+      workers->finish();
+      throw;
+    }
+    workers->finish();
+  } else {
+    workers->run(work, static_cast<int>(shares.size()));
+  }
   // The parts were written behind Cairo's back.
   cairo_surface_mark_dirty(target.surface().get());
 }
 
 void Runtime::draw(Canvas& canvas) {
-  // A frame of the pictures' pixels lasts until the next drawing, so that pictures beside the screen share it.
-  if (screen) rasters->endFrame();
+  // A frame of the pictures' pixels lasts until the next drawing, so that pictures beside the screen share it. Poses
+  // painted ahead may draw pictures meanwhile.
+  if (screen) {
+    const std::lock_guard lock(Workers::lazyState());
+    rasters->endFrame();
+  }
   const Matrix matrix = canvas.matrix();
   const Rect shown = shownOn(canvas);
   rasters->fitScreen(shown.width * shown.height);
@@ -392,7 +407,19 @@ void Runtime::draw(Canvas& canvas) {
   const bool same = screen && screen->target.surface() == canvas.target().surface() && screen->matrix == matrix &&
                     screen->survey.visibleArea() == shown;
   damage = same ? changedBetween(screen->survey, now, shown) : std::vector{shown};
-  if (!damage.empty()) drawRegion(canvas, shown, damage, &now);
+  // The poses that the next frame is likely to show are painted ahead, begun while the changed parts are drawn.
+  const auto poseAhead = [&] {
+    std::vector<std::function<void()>> poses;
+    Figure::paintNextPoses(*top, matrix, shown, poses);
+    if (!painters && poses.empty()) return;
+    if (!painters) painters = std::make_unique<Background>();
+    painters->takeFirst(std::move(poses));
+  };
+  if (damage.empty()) {
+    poseAhead();
+  } else {
+    drawRegion(canvas, shown, damage, &now, poseAhead);
+  }
   screen.emplace(Screen{canvas.target(), matrix, std::move(now)});
   density = std::hypot(matrix.a, matrix.b);
   paintSomeAhead(matrix, shown);
@@ -404,6 +431,8 @@ void Runtime::drawWhole(Canvas& canvas) {
 }
 
 void Runtime::drawAgain(Canvas& canvas) {
+  // Pictures drawn in a pose take the forms that this drawing takes.
+  const auto posesHeld = Figure::holdPosesAhead();
   const Rect shown = shownOn(canvas);
   const auto drawWith = [&](Canvas& on, Forms forms) {
     taking = forms;
@@ -525,7 +554,10 @@ void Runtime::paintSomeAhead(const Matrix& screen, const Rect& shown) {
   }
   lastAhead = std::move(wanted);
   // Large rasters that the screen draws otherwise until they are painted.
-  for (auto& part : rasters->partsToPaint()) unpainted.push_back(std::move(part));
+  {
+    const std::lock_guard lock(Workers::lazyState());
+    for (auto& part : rasters->partsToPaint()) unpainted.push_back(std::move(part));
+  }
   if (!painters && unpainted.empty()) return;
   if (!painters) painters = std::make_unique<Background>();
   // The parts are painted on threads of their own, and a frame waits for them a share of its time at most, as a part

@@ -129,8 +129,9 @@ class Runtime {
   /// Has each worker paint a column, in the coordinates of the whole.
   void drawInColumns(const Pixels& target, const std::function<void(Canvas&)>& paint);
   /// Draws the tree within `region`, in pixels, with `shown` filled first; with the survey of this drawing, what is
-  /// hidden is left out.
-  void drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region, const Survey* survey);
+  /// hidden is left out. The calling thread runs `meanwhile`, if there is one, while the workers draw.
+  void drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region, const Survey* survey,
+                  const std::function<void()>& meanwhile = {});
   /// The visible area of the canvas, in whole pixels.
   Rect shownOn(const Canvas& canvas) const;
   void paintSomeAhead(const Matrix& screen, const Rect& shown);

@@ -79,15 +79,16 @@ Background::Background() {
 #endif
       std::unique_lock lock(mutex);
       while (true) {
-        posted.wait(lock, [this] { return closing || next < queued.size(); });
+        posted.wait(lock, [this] { return closing || first.left() || queued.left(); });
         if (closing) return;
-        std::function<void()> part = std::move(queued[next++]);
-        ++busy;
+        Queue& from = first.left() ? first : queued;
+        std::function<void()> part = std::move(from.parts[from.next++]);
+        ++from.busy;
         lock.unlock();
         part();
         lock.lock();
         spent.push_back(std::move(part));
-        if (--busy == 0 && next == queued.size()) idle.notify_all();
+        if (--from.busy == 0 && &from == &queued && !queued.left()) idle.notify_all();
       }
     });
   }
@@ -102,21 +103,25 @@ Background::~Background() {
   threads.clear();
 }
 
-void Background::take(std::vector<std::function<void()>> parts) {
+void Background::take(std::vector<std::function<void()>> parts) { replace(queued, parts); }
+
+void Background::takeFirst(std::vector<std::function<void()>> parts) { replace(first, parts); }
+
+void Background::replace(Queue& queue, std::vector<std::function<void()>>& parts) {
   std::vector<std::function<void()>> done;
   {
     const std::lock_guard lock(mutex);
-    parts.swap(queued);
+    parts.swap(queue.parts);
     done.swap(spent);
-    next = 0;
-    if (!queued.empty()) posted.notify_all();
+    queue.next = 0;
+    if (!queue.parts.empty()) posted.notify_all();
   }
   // `parts` now holds the old queue; both go here, outside the lock.
 }
 
 void Background::awaitIdle(std::chrono::steady_clock::duration longest) {
   std::unique_lock lock(mutex);
-  idle.wait_for(lock, longest, [this] { return busy == 0 && next == queued.size(); });
+  idle.wait_for(lock, longest, [this] { return queued.busy == 0 && !queued.left(); });
 }
 
 }  // namespace runtime

@@ -48,15 +48,26 @@ class Background {
   /// Replaces the parts not yet begun; those under way go on. What the parts hold is let go on the calling thread, at
   /// a later call.
   void take(std::vector<std::function<void()>> parts);
-  /// Waits until no part is left or under way, or for at most `longest`.
+  /// The same for parts that come before those, and that awaitIdle() does not wait for: what the next frame needs,
+  /// which it waits for itself if it must.
+  void takeFirst(std::vector<std::function<void()>> parts);
+  /// Waits until no part but those that come first is left or under way, or for at most `longest`.
   void awaitIdle(std::chrono::steady_clock::duration longest);
 
  private:
+  /// Parts, the next to begin, and how many are under way.
+  struct Queue {
+    std::vector<std::function<void()>> parts;
+    size_t next = 0;
+    int busy = 0;
+    bool left() const { return next < parts.size(); }
+  };
+  void replace(Queue& queue, std::vector<std::function<void()>>& parts);
+
   std::mutex mutex;
   std::condition_variable posted, idle;
-  std::vector<std::function<void()>> queued, spent;
-  size_t next = 0;
-  int busy = 0;
+  Queue first, queued;
+  std::vector<std::function<void()>> spent;
   bool closing = false;
   std::vector<std::jthread> threads;
 };

@@ -7,6 +7,7 @@
 
 #include "drive/FrameStats.h"
 #include "platform/Paths.h"
+#include "runtime/Figure.h"
 #include "runtime/RasterCache.h"
 #include "runtime/Runtime.h"
 #include "runtime/art/Timeline.h"
@@ -470,6 +471,39 @@ TEST_F(PoseTest, AKeptPoseMovedByWholePixelsIsDrawnAsItWouldBePainted) {
     const Pixels kept = screen(view);
     EXPECT_EQ(runtime->rasterCache().posePaints(), 0) << shift.x << " " << shift.y;
     EXPECT_LE(difference(kept, paintedAnew(view)), 1) << shift.x << " " << shift.y;
+  }
+}
+
+TEST_F(PoseTest, APosePaintedAheadIsDrawnOnlyWhereTheNextFrameAsksForIt) {
+  // A person whose hip travels shows a new pose in every frame, and its next one is painted ahead as if the clip went
+  // on and the person stayed where it was. Moved within a pixel, scaled or sent to another frame by the game between
+  // two frames, the person must be drawn as asked, not as foreseen.
+  stage({"figure: hero, speed: 0, keys: {2-60: {hip: [60, -120]}}"});
+  auto& clip = *runtime->root().add<Clip>(runtime->library().timeline("T/clip0"));
+  clip.setPosition(300, 700);
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } cases[]{
+      {"none", [] {}},
+      {"moved within a pixel", [&] { clip.setPosition(clip.x() + 0.4, clip.y()); }},
+      {"sent to another frame", [&] { clip.gotoAndPlay(50); }},
+      {"scaled", [&] { clip.setScale(1.01); }},
+      {"none after the others", [] {}},
+  };
+  for (const auto& [change, make] : cases) {
+    for (int frame = 0; frame < 3; ++frame) {
+      screen();
+      runtime->tick();
+    }
+    // The threads that paint ahead are given the time that a frame leaves them.
+    const long layers = runtime::Figure::posesAhead().layers;
+    for (int wait = 0; wait < 500 && runtime::Figure::posesAhead().layers == layers; ++wait) usleep(2000);
+    make();
+    const long before = runtime::Figure::posesAhead().drawn;
+    const Pixels drawn = screen();
+    EXPECT_EQ(runtime::Figure::posesAhead().drawn - before, std::string(change).starts_with("none") ? 1 : 0) << change;
+    EXPECT_LE(differenceFromPaintedAnew(drawn), 1) << change;
   }
 }
 
