@@ -280,7 +280,12 @@ struct Figure::Look {
   bool keepLayers(const std::vector<std::shared_ptr<Raster>>& made);
   std::vector<std::shared_ptr<Raster>> newLayers(const Rect& area);
   /// Paints a layer, on the frame's threads or, `ahead`, on those that paint ahead.
-  void paintTile(size_t layer, Raster::Tile& tile, bool ahead = false) const;
+  void paintTile(size_t layer, Raster& raster, Raster::Tile& tile, bool ahead = false) const;
+  /// Whether a layer was painted over a picture in a passing form, stretched from pixels of another size or drawn in
+  /// place of pixels still being painted ahead: it is not what the person looks like at rest.
+  static bool awaited(const std::vector<std::shared_ptr<Raster>>& kept) {
+    return std::ranges::any_of(kept, [](const auto& layer) { return layer->awaited.load(); });
+  }
   /// Paints the layers, if they are not yet, and cuts them into the tiles of a screen on which the figure's whole
   /// pixels lie at `whole`. Kept layers then keep only their tiles with something, shared through `pieces`.
   void cutIntoCells(Point whole, std::unordered_multimap<std::uint64_t, Pixels>& pieces);
@@ -452,7 +457,9 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed, const std::
   auto pixels = look->pixelsFor(frame);
   // A pose seen once costs no more than its paint: it is kept only when it comes again. One kept for less of it than
   // the screen now shows, as it moved by whole pixels, is painted again.
-  if ((pixels.empty() && look->firstSeen < frame && look->triedOn < frame) || !holdsScreen(*look)) {
+  // So is one painted over a picture in a passing form, which is not how the pose is kept.
+  if ((pixels.empty() && look->firstSeen < frame && look->triedOn < frame) || !holdsScreen(*look) ||
+      Look::awaited(pixels)) {
     // The layers it had are drawn no more, and are the first to make room.
     Look::forget(pixels);
     look->triedOn = frame;
@@ -471,8 +478,10 @@ std::shared_ptr<Figure::Look> Figure::lookAsDrawn(const Matrix& placed, bool dra
   // The cache holds what was drawn until the next drawing.
   if (drawnNow && drawnOn == cache().frame() && (!drawnLook || !drawnLook->pixels().empty())) return drawnLook;
   const std::uint32_t held = heldNow();
-  const auto found = std::ranges::find_if(
-      looks, [&](const auto& look) { return look->matches(*this, placed, held) && !look->pixels().empty(); });
+  const auto found = std::ranges::find_if(looks, [&](const auto& look) {
+    const auto kept = look->matches(*this, placed, held) ? look->pixels() : std::vector<std::shared_ptr<Raster>>{};
+    return !kept.empty() && !Look::awaited(kept);
+  });
   if (found != looks.end()) return *found;
   auto look = std::make_shared<Look>(Look{posed, likeness, likenessHash, placed, held, 0, 0});
   look->ownLayers = look->newLayers(keptArea(*posed, placed));
@@ -525,9 +534,10 @@ std::vector<std::shared_ptr<Raster>> Figure::Look::newLayers(const Rect& covered
   return made;
 }
 
-void Figure::Look::paintTile(size_t layer, Raster::Tile& tile, bool ahead) const {
+void Figure::Look::paintTile(size_t layer, Raster& raster, Raster::Tile& tile, bool ahead) const {
   std::call_once(tile.painted, [&] {
     if (!ahead) cache().addPosePaint();
+    const unsigned awaitedBefore = Image::awaitedPixels();
     Canvas own(tile.pixels.emplace(tile.area.width, tile.area.height));
     own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * placed);
     // Each layer is what is painted between two held things; the rest is clipped away.
@@ -542,6 +552,7 @@ void Figure::Look::paintTile(size_t layer, Raster::Tile& tile, bool ahead) const
       ++stretch;
       keepOnlyLayer();
     });
+    if (Image::awaitedPixels() != awaitedBefore) raster.awaited = true;
     // A layer may be painted ahead, on another thread: whether it is, is known without waiting for it.
     tile.ready.store(true, std::memory_order_release);
   });
@@ -613,7 +624,7 @@ std::vector<Figure::Look::Part> Figure::Look::beginCut(Point whole, int most, do
   std::vector<Part> parts;
   for (size_t layer = 0; layer < kept.size(); ++layer) {
     Raster::Tile& tile = kept[layer]->tiles.front();
-    paintTile(layer, tile);
+    paintTile(layer, *kept[layer], tile);
     const Rect area = tile.area;
     const double top = std::floor((area.y + at.y) / TILE) * TILE - at.y;
     const auto rows = static_cast<int>(std::ceil((area.bottom() - top) / TILE));
@@ -755,7 +766,7 @@ void Figure::drawLayers(Canvas& canvas, Look& look) const {
     }
     for (Raster::Tile& tile : layers[layer]->tiles) {
       if (!tile.area.overlaps(needed)) continue;
-      look.paintTile(layer, tile);
+      look.paintTile(layer, *layers[layer], tile);
       canvas.paint(*tile.pixels, tile.area);
     }
   }
@@ -793,13 +804,16 @@ void Figure::surveyLayers(Survey& survey, const Placement& at, Look& look) const
     const std::lock_guard lock(guard);
     look.cutIntoCells(at.whole, pieces);
   }
+  // Pixels painted over a picture in a passing form are drawn again in every frame until they are painted over its
+  // lasting one, as that picture's own entry is: elsewhere the screen holds what a drawing at rest would.
+  const bool unsettled = Look::awaited(look.pixels());
   // Pixels painted straight on a screen may differ a little from the kept ones.
   for (size_t layer = 0; layer < look.cells.size(); ++layer) {
     if (layer > 0) surveyHeld(survey, at.device, look.between[layer - 1].first, look.between[layer - 1].second);
     for (const Look::Cell& cell : look.cells[layer]) {
       const Rect area{cell.area.x + at.whole.x, cell.area.y + at.whole.y, cell.area.width, cell.area.height};
       // Each tile of each layer is an entry of its own, which stays the same while its pixels do.
-      survey.addInPlace((Digest() << serial() << layer << area.x << area.y).value(), cell.digest, area, false);
+      survey.addInPlace((Digest() << serial() << layer << area.x << area.y).value(), cell.digest, area, unsettled);
     }
   }
 }
@@ -862,6 +876,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   // than its paint.
   struct Job {
     size_t person;
+    Raster* raster = nullptr;
     Raster::Tile* tile = nullptr;
     size_t layer = 0;
   };
@@ -875,7 +890,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     for (size_t layer = 0; layer < kept.size(); ++layer) {
       area += kept[layer]->area.width * kept[layer]->area.height;
       if (!kept[layer]->pieces && !kept[layer]->tiles.front().ready.load(std::memory_order_acquire))
-        jobs.push_back({person, &kept[layer]->tiles.front(), layer});
+        jobs.push_back({person, kept[layer].get(), &kept[layer]->tiles.front(), layer});
     }
     large[person] = area >= LARGE_CUT;
     unpainted[person] = jobs.size() - first;
@@ -926,7 +941,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     const Job& job = jobs[each];
     const Due& person = due[job.person];
     if (job.tile) {
-      person.look->paintTile(job.layer, *job.tile);
+      person.look->paintTile(job.layer, *job.raster, *job.tile);
       if (--unpainted[job.person] > 0) return;
     }
     if (large[job.person]) return beginCut(job.person);
@@ -1054,7 +1069,7 @@ void Figure::paintNextPoses(const DisplayObject& top, const Matrix& screen, cons
         const auto held = pose.lock();
         if (!held) return;
         const unsigned standIns = Image::standIns();
-        held->look->paintTile(layer, held->look->ownLayers[layer]->tiles.front(), true);
+        held->look->paintTile(layer, *held->look->ownLayers[layer], held->look->ownLayers[layer]->tiles.front(), true);
         if (Image::standIns() != standIns) held->unsettled = true;
         held->painted.fetch_add(1, std::memory_order_release);
         ++layersPaintedAhead;

@@ -28,7 +28,7 @@ constexpr size_t MOST_RASTERS = 24, MOST_SIGHTINGS = 24;
 
 RasterCache& cache() { return Runtime::current().rasterCache(); }
 
-thread_local unsigned drawnStandIn = 0, painted = 0;
+thread_local unsigned drawnStandIn = 0, painted = 0, awaited = 0;
 
 /// A rectangle of the pixels, as large as is quickly found, in which every one is opaque: the edges that are not are
 /// cut off one row or column at a time, the one with most such pixels first, and a hole left inside is cut out by
@@ -172,6 +172,7 @@ void Image::draw(Canvas& canvas, double alpha) const {
   }
   canvas.setMatrix(!raster ? snap * linear : stretched ? snap * linear * raster->linear.inverted() : snap);
   if (!canvas.oneOff && !again && (!raster || stretched)) countStandIn();
+  if (!canvas.oneOff && !again && stretched) ++awaited;
   // A drawing for a comparison resamples, so that what was kept is compared with what it stands for.
   if (stretched && raster->whole && !canvas.oneOff && !again && alpha >= 1 && drawTurned(canvas, *raster, onScreen))
     return;
@@ -192,6 +193,8 @@ bool Image::keep(const Matrix& transform) const {
 unsigned Image::standIns() { return drawnStandIn; }
 
 unsigned Image::paintedOnScreen() { return painted; }
+
+unsigned Image::awaitedPixels() { return awaited; }
 
 bool Image::paintedLately() const { return paintedOn.load(std::memory_order_relaxed) >= cache().frame() - 1; }
 
@@ -366,7 +369,10 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& neede
   // A frame draws a picture at one size and angle in one form, in every column that it reaches into, and its
   // drawing again for a comparison takes that form too.
   if (const Choice* made = choiceFor(linear)) {
-    if (const auto waiting = made->waiting.lock()) wantPainted(waiting, needed);
+    if (const auto waiting = made->waiting.lock()) {
+      wantPainted(waiting, needed);
+      ++awaited;
+    }
     if (!made->painted) made->raster.lock()->lastUsed = frame;
     return made->painted ? nullptr : made->raster.lock();
   }
@@ -378,7 +384,10 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& neede
   // A large raster is painted ahead: meanwhile the picture is drawn as before it had one.
   const auto pendingOne = [&](const std::shared_ptr<Raster>& pending) {
     auto standIn = standInFor(pending, needed);
-    if (pending->pending) choices.push_back({linear, frame, standIn, standIn == nullptr, pending});
+    if (pending->pending) {
+      choices.push_back({linear, frame, standIn, standIn == nullptr, pending});
+      ++awaited;
+    }
     return pending->pending ? standIn : chosen(pending);
   };
   std::erase_if(rasters, [](const auto& raster) { return raster.expired(); });

@@ -51,6 +51,9 @@ class Image : public std::enable_shared_from_this<Image> {
   static unsigned standIns();
   /// How many times this thread has painted an image on a screen, rather than laid on its pixels.
   static unsigned paintedOnScreen();
+  /// How many times this thread has drawn an image on a screen in a form that a drawing at rest takes otherwise, by
+  /// more than a step: stretched from pixels of another size, or in place of pixels still being painted ahead for it.
+  static unsigned awaitedPixels();
   /// Whether a drawing on a screen painted the image, rather than laid on its pixels, in this frame or the last: it
   /// is likely to be painted again in the next.
   bool paintedLately() const;

@@ -57,6 +57,9 @@ struct Raster : std::enable_shared_from_this<Raster> {
   /// vectors: until the tiles it was wanted in are painted, the picture is drawn otherwise. Those tiles, in its pixels,
   /// and the frames in which it was first and last wanted so, one after another.
   bool pending = false;
+  /// A person's layer: painted over a picture in a passing form (Image::awaitedPixels), so that a drawing at rest
+  /// comes out otherwise.
+  std::atomic<bool> awaited = false;
   Rect wanted;
   long wantedSince = -1, wantedLast = -1;
   /// For a raster that may be resampled: what it keeps as resampled, and the resamplings seen once, in the frames

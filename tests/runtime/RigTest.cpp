@@ -10,6 +10,7 @@
 #include "runtime/Figure.h"
 #include "runtime/RasterCache.h"
 #include "runtime/Runtime.h"
+#include "runtime/Workers.h"
 #include "runtime/art/Timeline.h"
 #include "runtime/rig/Figure.h"
 #include "runtime/rig/Plane.h"
@@ -193,6 +194,9 @@ class PoseTest : public RigTest {
   /// The screen as it would be if each person were painted anew, in the same state and in one piece: smoothed edges
   /// come out a little otherwise where a drawing is cut into columns. The poses are then kept again.
   Pixels paintedAnew(const Matrix& view = {}) {
+    // As a drawing for a comparison does: no pose is painted ahead meanwhile, and the frame ends as the runtime's do.
+    const auto held = runtime::Figure::holdPosesAhead();
+    const std::lock_guard lock(Workers::lazyState());
     const Pixels pixels(WIDTH, HEIGHT);
     runtime->rasterCache().limitPoses(0);
     Canvas canvas(pixels);
