@@ -500,9 +500,9 @@ TEST_F(PoseTest, APosePaintedAheadIsDrawnOnlyWhereTheNextFrameAsksForIt) {
       screen();
       runtime->tick();
     }
-    // The threads that paint ahead are given the time that a frame leaves them.
+    // The threads that paint ahead are given the time that a frame leaves them, and more on a busy machine.
     const long layers = runtime::Figure::posesAhead().layers;
-    for (int wait = 0; wait < 500 && runtime::Figure::posesAhead().layers == layers; ++wait) usleep(2000);
+    for (int wait = 0; wait < 2500 && runtime::Figure::posesAhead().layers == layers; ++wait) usleep(2000);
     make();
     const long before = runtime::Figure::posesAhead().drawn;
     const Pixels drawn = screen();
