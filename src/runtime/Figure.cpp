@@ -1082,7 +1082,13 @@ std::unique_lock<std::shared_mutex> Figure::holdPosesAhead() { return std::uniqu
 
 void Figure::forgetPosesAhead() { aheadNow.clear(); }
 
-Figure::AheadCounts Figure::posesAhead() { return {posesPaintedAhead, posesDrawnAhead, layersPaintedAhead}; }
+Figure::AheadCounts Figure::posesAhead() {
+  long unpainted = 0;
+  for (const auto& next : aheadNow) {
+    unpainted += static_cast<long>(next->look->ownLayers.size() - next->painted.load(std::memory_order_acquire));
+  }
+  return {posesPaintedAhead, posesDrawnAhead, layersPaintedAhead, unpainted};
+}
 
 void Figure::surveyContent(Survey& survey, const Matrix& screen, double) const {
   if (painting && dueAs >= 0) painting->await(static_cast<size_t>(dueAs));

@@ -46,9 +46,10 @@ class Figure : public Clip {
   /// Lets go of the poses painted ahead, as the runtime ends.
   static void forgetPosesAhead();
   /// How many poses were to be painted ahead for the next frame, how many of them it drew, and how many layers the
-  /// threads that paint ahead have painted, since the program began.
+  /// threads that paint ahead have painted, since the program began; and how many layers of the poses painted ahead
+  /// for the next frame are not painted yet.
   struct AheadCounts {
-    long painted = 0, drawn = 0, layers = 0;
+    long painted = 0, drawn = 0, layers = 0, unpainted = 0;
   };
   static AheadCounts posesAhead();
 

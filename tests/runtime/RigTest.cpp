@@ -500,9 +500,9 @@ TEST_F(PoseTest, APosePaintedAheadIsDrawnOnlyWhereTheNextFrameAsksForIt) {
       screen();
       runtime->tick();
     }
-    // The threads that paint ahead are given the time that a frame leaves them, and more on a busy machine.
-    const long layers = runtime::Figure::posesAhead().layers;
-    for (int wait = 0; wait < 2500 && runtime::Figure::posesAhead().layers == layers; ++wait) usleep(2000);
+    // The threads that paint ahead are given the time that a frame leaves them, and more on a busy machine. A pose
+    // painted ahead for an earlier frame may end meanwhile: only the one for the next frame is waited for.
+    for (int wait = 0; wait < 2500 && runtime::Figure::posesAhead().unpainted > 0; ++wait) usleep(2000);
     make();
     const long before = runtime::Figure::posesAhead().drawn;
     const Pixels drawn = screen();
