@@ -2,6 +2,8 @@
 # Starts the real program as someone at a desktop would, and checks what they are told.
 # Usage: xvfb-run desktop.sh PROGRAM options|log|second-game
 set -euo pipefail
+# shellcheck source=await-window.sh
+source "$(dirname "$0")/await-window.sh"
 program=$1
 work=$(mktemp -d)
 games=()
@@ -15,7 +17,7 @@ start() {
   "$program" --save-dir "$work/saves" "$@" 2>"$work/$name" &
   game=$!
   games+=($game)
-  window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game | head -n 1)
+  window=$(awaitWindow $game)
 }
 # Ends the game that started last, and leaves what it said in $said.
 stop() {

@@ -2,12 +2,14 @@
 # Plays the tutorial with the real program in a real window, closes it, and looks into the save.
 # Usage: xvfb-run window.sh PROGRAM
 set -euo pipefail
+# shellcheck source=await-window.sh
+source "$(dirname "$0")/await-window.sh"
 saves=$(mktemp -d)
 SDL_AUDIODRIVER=dummy "$1" --save-dir "$saves" &
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$saves"' EXIT
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game | head -n 1)
+window=$(awaitWindow $game)
 xdotool windowsize --sync "$window" 480 840
 move() { xdotool mousemove --window "$window" $(($1 * 3 / 4)) $(($2 * 3 / 4)) sleep 0.15; }
 tap() { move "$1" "$2" && xdotool mousedown 1 sleep 0.1 mouseup 1 sleep 0.7; }
