@@ -52,8 +52,12 @@ void SelectScene::_start() {
   showSoundState();
   showLastPlayed();
   paintPagesAhead();
-  // Its art is read here, under the cover, rather than in the frame that its button opens it in.
+  // Its art is read here, under the cover, rather than in the frame that its button opens it in, and its pictures are
+  // painted ahead as they stand once it is open.
   yelmoraPop = std::make_shared<YelmoraPop>();
+  addChild(yelmoraPop);
+  yelmoraPop->standOpen();
+  runtime::Runtime::current().paintAhead(*yelmoraPop);
 
   if (selectedStageHasOwnMusic()) {
     main.soundMaster->playFadeBGM("BGM_MAIN");

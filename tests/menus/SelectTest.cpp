@@ -160,6 +160,25 @@ TEST_F(SelectTest, HeaderButtons) {
   EXPECT_EQ(scene(), SceneClass::StickerScene);
 }
 
+// The series popup stands hidden as it shows once open, for its pictures to be painted ahead there: what it will show
+// takes no tap meanwhile, and it opens through the whole of its animation.
+TEST_F(SelectTest, TheSeriesPopupStandsHiddenAndOpensFromItsStart) {
+  enterSelect({});
+  tapWithinOneFrame("YelmoraPop._dialogMC._takoBtn");
+  frames(4);
+  EXPECT_TRUE(openedPages().empty());
+  tapWithinOneFrame("_seriesBtn");
+  const runtime::DisplayObject& dialog = object("YelmoraPop._dialogMC");
+  const auto& popup = dynamic_cast<const runtime::Clip&>(*dialog.parent());
+  EXPECT_LT(popup.currentFrame(), 10);
+  EXPECT_LT(dialog.scaleX(), 1);
+  frames(12);
+  EXPECT_EQ(popup.currentFrame(), 10);
+  EXPECT_DOUBLE_EQ(dialog.scaleX(), 1);
+  run("tap _takoBtn");
+  EXPECT_EQ(openedPages(), std::vector<std::string>{"http://maker.test/kv-tako"});
+}
+
 TEST_F(SelectTest, RandomTapsLeaveOnePageAtRest) {
   enterSelect({});
   std::mt19937 random(1);
