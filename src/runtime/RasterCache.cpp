@@ -28,6 +28,19 @@ constexpr size_t MOST_TURNS_SEEN = 512;
 
 double pixelsOf(const Raster& raster) { return raster.area.width * raster.area.height; }
 
+/// The most lately drawn first, and those drawn on the same frame in the order they had: as a stable sort by when
+/// they were drawn, with each raster read once rather than at every comparison.
+void sortByUse(std::vector<std::shared_ptr<Raster>>& rasters) {
+  std::vector<std::pair<long, size_t>> order(rasters.size());
+  for (size_t each = 0; each < rasters.size(); ++each) order[each] = {-rasters[each]->lastUsed, each};
+  if (std::ranges::is_sorted(order)) return;
+  std::ranges::sort(order);
+  std::vector<std::shared_ptr<Raster>> sorted;
+  sorted.reserve(rasters.size());
+  for (const auto& [used, each] : order) sorted.push_back(std::move(rasters[each]));
+  rasters.swap(sorted);
+}
+
 }  // namespace
 
 void RasterCache::add(std::shared_ptr<Raster> raster) {
@@ -172,7 +185,7 @@ void RasterCache::endFrame() {
   newPixels = 0;
   standInsThisFrame = 0;
   posePaintsThisFrame = 0;
-  std::ranges::stable_sort(rasters, std::greater{}, [](const auto& raster) { return raster->lastUsed; });
+  sortByUse(rasters);
   double pixels = 0;
   size_t count = 0;
   const auto letGoOfTurned = [&](Raster& raster, long before) {

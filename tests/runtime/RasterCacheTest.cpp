@@ -58,4 +58,27 @@ TEST(RasterCacheTest, APoseLetsGoOfTheLeastLatelyDrawnUntilItFitsCountingSharedP
   }
 }
 
+TEST(RasterCacheTest, PicturesBeyondTheBoundGoLeastLatelyDrawnFirstAndInTheOrderTheyCameWhenDrawnAlike) {
+  // More rasters than the cache holds, by three: the three least lately drawn go, and of those drawn on one frame the
+  // last to come; none drawn on the frame just ended goes.
+  RasterCache cache;
+  for (int frame = 0; frame < 10; ++frame) cache.endFrame();
+  constexpr int HELD = 1500;
+  std::vector<std::weak_ptr<Raster>> added;
+  for (int each = 0; each < HELD + 3; ++each) {
+    auto raster = std::make_shared<Raster>();
+    raster->area = {0, 0, 1, 1};
+    // Most drawn on the last frame, two long ago and a few on one frame between, one of them before any other.
+    raster->lastUsed = each == 7 ? 2 : each == 900 ? 3 : each % 500 == 1 ? 5 : 10;
+    added.emplace_back(raster);
+    cache.add(std::move(raster));
+  }
+  cache.endFrame();
+  std::vector<int> gone;
+  for (int each = 0; each < HELD + 3; ++each) {
+    if (added[each].expired()) gone.push_back(each);
+  }
+  EXPECT_EQ(gone, (std::vector<int>{7, 900, 1501})) << "1, 501 and 1001 were drawn on frame 5 too, before 1501";
+}
+
 }  // namespace
