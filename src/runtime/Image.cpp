@@ -549,12 +549,15 @@ std::shared_ptr<Raster> Image::addRaster(const Matrix& linear, bool whole) const
 
 std::shared_ptr<Raster> Image::newRaster(const Matrix& linear, bool whole) const {
   const Rect covered = linear.map(area).roundedOut();
-  if (covered.empty() || covered.width * covered.height > LARGEST_RASTER) return nullptr;
+  whole = whole || costly;
+  // Pixels that may be resampled are held whole; tiles only where they are painted, which is where the screen shows
+  // them, so that a picture kept on a small screen is kept on a larger one too.
+  const double largest = LARGEST_RASTER * (whole ? 1 : cache().screenScaling());
+  if (covered.empty() || covered.width * covered.height > largest) return nullptr;
   auto raster = std::make_shared<Raster>();
   raster->linear = linear;
   raster->lastUsed = cache().frame();
   raster->area = covered;
-  whole = whole || costly;
   // The strips will write behind Cairo's back, and it would go on treating new pixels as empty.
   if (whole)
     cairo_surface_mark_dirty(raster->whole.emplace(Pixels::apart(covered.width, covered.height)).surface().get());
