@@ -202,6 +202,8 @@ bool Image::alike(const Matrix& m, const Matrix& n) {
   return std::abs(m.a - n.a) + std::abs(m.b - n.b) + std::abs(m.c - n.c) + std::abs(m.d - n.d) < 2e-4;
 }
 
+bool Image::largerThanDesignHolds(const Rect& covered) { return covered.width * covered.height > LARGEST_RASTER; }
+
 void Image::countStandIn() {
   ++drawnStandIn;
   cache().addStandIn();
