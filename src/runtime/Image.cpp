@@ -202,6 +202,8 @@ bool Image::alike(const Matrix& m, const Matrix& n) {
   return std::abs(m.a - n.a) + std::abs(m.b - n.b) + std::abs(m.c - n.c) + std::abs(m.d - n.d) < 2e-4;
 }
 
+bool Image::largerThanDesignHolds(const Rect& covered) { return covered.width * covered.height > LARGEST_RASTER; }
+
 void Image::countStandIn() {
   ++drawnStandIn;
   cache().addStandIn();
@@ -549,12 +551,15 @@ std::shared_ptr<Raster> Image::addRaster(const Matrix& linear, bool whole) const
 
 std::shared_ptr<Raster> Image::newRaster(const Matrix& linear, bool whole) const {
   const Rect covered = linear.map(area).roundedOut();
-  if (covered.empty() || covered.width * covered.height > LARGEST_RASTER) return nullptr;
+  whole = whole || costly;
+  // Pixels that may be resampled are held whole; tiles only where they are painted, which is where the screen shows
+  // them, so that a picture kept on a small screen is kept on a larger one too.
+  const double largest = LARGEST_RASTER * (whole ? 1 : cache().screenScaling());
+  if (covered.empty() || covered.width * covered.height > largest) return nullptr;
   auto raster = std::make_shared<Raster>();
   raster->linear = linear;
   raster->lastUsed = cache().frame();
   raster->area = covered;
-  whole = whole || costly;
   // The strips will write behind Cairo's back, and it would go on treating new pixels as empty.
   if (whole)
     cairo_surface_mark_dirty(raster->whole.emplace(Pixels::apart(covered.width, covered.height)).surface().get());

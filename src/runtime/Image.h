@@ -61,6 +61,9 @@ class Image : public std::enable_shared_from_this<Image> {
   static void countStandIn();
   /// Whether two linear transforms give the same size and angle, as an image's pixels for them are told apart.
   static bool alike(const Matrix& m, const Matrix& n);
+  /// Whether pixels covering so much are more than a screen of the design's size may hold of one picture: held on a
+  /// larger screen, only where it shows them.
+  static bool largerThanDesignHolds(const Rect& covered);
 
  private:
   struct Sighting {

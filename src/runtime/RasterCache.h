@@ -92,6 +92,8 @@ class RasterCache {
   void endFrame();
   /// Fits the bounds to a screen of so many pixels: they hold as many screens as at the design's size, and no less.
   void fitScreen(double pixels);
+  /// How many times the pixels of the design's size the screen has, and at least 1.
+  double screenScaling() const { return screenScale; }
   /// Pictures drawn on a screen in this frame in a stand-in form (see Image::standIns).
   int standIns() const { return standInsThisFrame; }
   void addStandIn() { ++standInsThisFrame; }

@@ -537,7 +537,10 @@ void Runtime::paintSomeAhead(const Matrix& screen, const Rect& shown) {
       // through a mask, such as an ending's in its frame, only those that the mask lets through. It is placed on whole
       // pixels, as it is drawn.
       std::optional<Rect> seen = masked;
-      if (onScreenOnly) seen = seen ? seen->intersected(shown) : shown;
+      // A backdrop reaching far beyond the screen, larger than a picture's pixels on the design's screen may be, would
+      // otherwise have hundreds of tiles painted where it is not seen.
+      if (onScreenOnly || Image::largerThanDesignHolds(linear.map(image->bounds()).roundedOut()))
+        seen = seen ? seen->intersected(shown) : shown;
       const Point snap{std::floor(matrix.tx + 0.501), std::floor(matrix.ty + 0.501)};
       std::optional<Rect> within;
       if (seen) {

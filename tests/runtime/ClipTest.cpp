@@ -393,6 +393,38 @@ TEST_F(ClipTest, APicturePaintedAheadIsPaintedOnlyAsFarAsItIsSeen) {
   }
 }
 
+TEST_F(ClipTest, ABackdropPaintedAheadOnALargerScreenIsPaintedOnlyWhereTheScreenShowsIt) {
+  // Far larger than the screen, as a tableau's still backdrop behind rays is: on a screen of 1080 x 1890 its pixels
+  // are 27 tiles square, of which 5 x 8 fall on the screen.
+  Clip& root = show("{layers: []}");
+  std::atomic<int> paints = 0;
+  const auto backdrop = std::make_shared<Image>(Rect{0, 0, 4000, 4000}, [&](Canvas& canvas) {
+    ++paints;
+    canvas.fill({0, 0, 4000, 4000}, Color::rgb(0x2244aa));
+  });
+  auto& tableau = *root.add<Clip>();
+  tableau.add<Bitmap>(backdrop);
+  tableau.hide();
+  world->paintAhead(tableau);
+  const Pixels large(1080, 1890);
+  const auto draw = [&] {
+    Canvas canvas(large);
+    canvas.transform(Matrix::placing({}, 1080 / 640.0, 1080 / 640.0));
+    world->draw(canvas);
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (paints < 40 && std::chrono::steady_clock::now() < until) {
+    draw();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  for (int frame = 0; frame < 4; ++frame) draw();
+  EXPECT_EQ(paints, 40) << "the tiles on the screen";
+  tableau.show();
+  draw();
+  EXPECT_EQ(large.argb(1000, 1800), 0xff2244aa);
+  EXPECT_EQ(paints, 40) << "seen at once, from the pixels painted ahead";
+}
+
 TEST_F(ClipTest, LongTextWrapsShrinksAndKeepsItsLastGlyph) {
   std::string text;
   for (int i = 0; i < 60; ++i) text += "■";

@@ -1,4 +1,7 @@
 // Drawing again on the same pixels redraws only what changed, and shows what a whole drawing shows.
+#include <chrono>
+#include <thread>
+
 #include "RuntimeTest.h"
 #include "drive/FrameStats.h"
 #include "runtime/Bitmap.h"
@@ -258,6 +261,34 @@ TEST_F(RedrawTest, ALargePictureIsDrawnAlikeWhileItsPixelsArePaintedAheadAndThen
   EXPECT_TRUE(world->changed().empty()) << "still drawn otherwise than from its pixels";
   EXPECT_TRUE(rings->keep(runtime::Matrix{})) << "its pixels at rest";
   EXPECT_FALSE(rings->keep(runtime::Matrix::placing({}, 0.9, 0.9))) << "its pixels at a size it grew through";
+}
+
+TEST_F(RedrawTest, APictureKeptOnTheDesignsScreenIsKeptOnALargerOne) {
+  // A backdrop far larger than the screen, as a scene's still picture behind rays that reach beyond it: at 640 x 1120
+  // its pixels fit, and at 1080 x 1890 they must too, or it is painted in every frame and the whole screen with it.
+  const auto backdrop = std::make_shared<runtime::Image>(Rect{-1700, -1500, 4000, 4000}, [](runtime::Canvas& canvas) {
+    for (int ring = 0; ring < 8; ++ring) {
+      canvas.fill({-1700 + 240.0 * ring, -1500 + 240.0 * ring, 4000 - 480.0 * ring, 4000 - 480.0 * ring},
+                  Color::rgb(ring % 2 ? 0x223366 : 0x446699), 60);
+    }
+  });
+  world->root().removeChildren();
+  world->root().add<runtime::Bitmap>(backdrop);
+  const double scale = 1080 / 640.0;
+  const runtime::Pixels large(1080, 1890);
+  const auto drawLarge = [&] {
+    runtime::Canvas canvas(large);
+    canvas.transform(runtime::Matrix::placing({}, scale, scale));
+    world->draw(canvas);
+  };
+  // Its tiles are painted on the threads that paint ahead, which a busy machine may keep waiting.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (int frame = 0; !(frame > 4 && world->changed().empty()) && std::chrono::steady_clock::now() < until; ++frame) {
+    drawLarge();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(world->changed().empty()) << "painted again at rest";
+  EXPECT_TRUE(backdrop->keep(runtime::Matrix::placing({}, scale, scale))) << "its pixels at rest";
 }
 
 /// Shows a scene at the default window's scale, where edges fall on fractions of pixels.
