@@ -158,7 +158,7 @@ void Pro::_loop() {
     data.edit(STATES).edit(stage.saveNo) = stage.state;
     if (stage.bonusNo > 0) data.edit(SCORES).edit(stage.bonusNo) = stage.score;
   }
-  main.so->flush();
+  main.so->flushSoon();
   soFlushFlg = false;
 }
 

@@ -16,6 +16,9 @@ class BaseSharedObject {
 
   /// Writes the keys that changed, all or none. False if they were not written.
   virtual bool flush() = 0;
+  /// The same for a change made in play: the game goes on while the disk keeps it, and the next frame or whatever is
+  /// next asked of the store waits for that, and tells a failure as flush() does.
+  virtual void flushSoon() { flush(); }
   /// Copies the save to its backup if it was written since the last copy. False if the backup is not up to date.
   virtual bool backupEXE() = 0;
 

@@ -3,9 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/Lifetime.h"
 #include "system/BaseSharedObject.h"
+#include "system/OneSQL.h"
 
-class OneSQL;
 class SaveTransfer;
 
 /// The save store, kept in one SQLite table with a row for each key.
@@ -19,14 +20,19 @@ class MySqlLite : public BaseSharedObject {
   ~MySqlLite() override;
 
   bool flush() override;
+  void flushSoon() override;
   bool backupEXE() override;
   void sendSaveData(SendAnswer res_func) override;
   void sendSaveCan(const std::string& savekey, const std::string& rand_id, Answer res_func) override;
   void getSaveData(const std::string& savekey, const std::string& rand_id, Answer res_func) override;
 
  private:
+  /// The keys that changed since they were last loaded or written, encoded.
+  std::vector<OneSQL::Change> changes();
+
   std::unique_ptr<OneSQL> oneSQL;
   std::unique_ptr<SaveTransfer> transfer;
   /// Each key as it was last loaded or written.
   SaveMap dataLast;
+  platform::Lifetime lifetime;
 };

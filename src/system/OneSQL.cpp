@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "dromvel/core/Log.h"
 #include "dromvel/utility/Device.h"
@@ -262,6 +263,7 @@ bool OneSQL::hasTable(SqlConnection& connection) const {
 }
 
 SqlRows OneSQL::load() {
+  settle();
   try {
     if (writer) return conn->execute(selectAll);
   } catch (const SqlError& error) {
@@ -270,17 +272,27 @@ SqlRows OneSQL::load() {
   return {};
 }
 
+OneSQL::~OneSQL() {
+  if (!pending.joinable()) return;
+  pending.join();
+  if (pendingError) logError("~OneSQL() @ " + std::string(pendingError->what()));
+}
+
+void OneSQL::commit(const std::vector<Change>& changes) {
+  writer->connIns.execute("BEGIN");
+  for (const auto& [kind, key, stored] : changes) {
+    if (kind == Change::Kind::Insert) writer->flushInsStmt.run({key, stored.value, stored.type});
+    if (kind == Change::Kind::Update) writer->flushUpdStmt.run({stored.value, stored.type, key});
+    if (kind == Change::Kind::Delete) writer->flushDelStmt.run({key});
+  }
+  writer->connIns.execute("COMMIT");
+}
+
 bool OneSQL::write(const std::vector<Change>& changes) {
-  if (!writer) return false;
+  if (!settle() || !writer) return false;
   if (changes.empty()) return true;
   try {
-    writer->connIns.execute("BEGIN");
-    for (const auto& [kind, key, stored] : changes) {
-      if (kind == Change::Kind::Insert) writer->flushInsStmt.run({key, stored.value, stored.type});
-      if (kind == Change::Kind::Update) writer->flushUpdStmt.run({stored.value, stored.type, key});
-      if (kind == Change::Kind::Delete) writer->flushDelStmt.run({key});
-    }
-    writer->connIns.execute("COMMIT");
+    commit(changes);
   } catch (const SqlError& error) {
     // This closes the connection, which rolls the transaction back.
     report(error);
@@ -290,9 +302,36 @@ bool OneSQL::write(const std::vector<Change>& changes) {
   return true;
 }
 
+bool OneSQL::writeSoon(std::vector<Change> changes, std::function<void()> written) {
+  if (!settle() || !writer) return false;
+  if (changes.empty()) return written(), true;
+  whenWritten = std::move(written);
+  pending = std::thread([this, changes = std::move(changes)] {
+    try {
+      commit(changes);
+    } catch (const SqlError& error) {
+      pendingError = error;
+    }
+  });
+  return true;
+}
+
+bool OneSQL::settle() {
+  if (!pending.joinable()) return true;
+  pending.join();
+  const auto written = std::exchange(whenWritten, nullptr);
+  if (const auto error = std::exchange(pendingError, std::nullopt)) {
+    report(*error);
+    return false;
+  }
+  backUpupdFlg = true;
+  written();
+  return true;
+}
+
 // Until it succeeds, the mark stays and the copy is tried again at the next call.
 bool OneSQL::backupEXE(bool force) {
-  if (!writer) return false;
+  if (!settle() || !writer) return false;
   if (!backUpupdFlg && !force) return true;
   backUpupdFlg = true;
   if (!reopen()) return false;
@@ -379,6 +418,7 @@ std::optional<std::string> OneSQL::ownCopy(const std::string& bytes, const std::
 void OneSQL::discardImport() { WholeFile::remove(dbFileTmp); }
 
 bool OneSQL::commitImport() {
+  settle();
   if (writer) {
     _close();
     if (WholeFile::move(dbFileTmp, dbFile)) return true;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "system/ErrorPanel.h"
@@ -21,11 +23,19 @@ class OneSQL {
   };
 
   explicit OneSQL(const std::string& appPrefix);
+  OneSQL(const OneSQL&) = delete;
+  ~OneSQL();
 
   /// Every row as key, value and type.
   SqlRows load();
   /// All or nothing.
   bool write(const std::vector<Change>& changes);
+  /// As write(), but the commit, which waits for the disk to keep it, runs on a thread of its own while the game goes
+  /// on. False only if saving has stopped. Whatever is asked of the files next waits for the commit first, as
+  /// settle() does: a commit that failed is told then, as write() tells it, and one that was made calls `written`.
+  bool writeSoon(std::vector<Change> changes, std::function<void()> written);
+  /// Waits for the commit of writeSoon(), if one is under way. False if it failed.
+  bool settle();
   /// Whether the backup is up to date afterwards. Unless forced, it counts as such while this run has written nothing.
   bool backupEXE(bool force = false);
   std::optional<std::string> readBackup() const;
@@ -61,6 +71,8 @@ class OneSQL {
   void _close();
   OpenError connect();
   void prepareWriter(SqlConnection connection);
+  /// Throws SqlError; the connection then rolls the transaction back as it closes.
+  void commit(const std::vector<Change>& changes);
   void keepOwnTable(SqlConnection& connection, const std::string& columns) const;
   bool reopen();
   bool hasTable(SqlConnection& connection) const;
@@ -85,5 +97,9 @@ class OneSQL {
   std::optional<Writer> writer;
   std::optional<SqlConnection> conn, connMaster;
   bool backUpupdFlg = false;
+  /// The commit of writeSoon(), which alone uses `writer` while it runs, and how it failed.
+  std::thread pending;
+  std::optional<SqlError> pendingError;
+  std::function<void()> whenWritten;
   ErrorPanel panel;
 };

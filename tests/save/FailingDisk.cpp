@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
@@ -12,17 +13,19 @@
 
 namespace {
 
-thread_local FailingDisk* current = nullptr;
+// On every thread, as the game commits a save made in play on a thread of its own.
+std::atomic<FailingDisk*> current = nullptr;
 
 long intercept(const std::string& call, auto perform, auto halfDone) {
-  if (!current) return perform();
-  current->calls.push_back(call);
-  if (!current->strikes()) return perform();
-  if (current->fault == FailingDisk::Fault::Killed) {
+  FailingDisk* const disk = current;
+  if (!disk) return perform();
+  disk->calls.push_back(call);
+  if (!disk->strikes()) return perform();
+  if (disk->fault == FailingDisk::Fault::Killed) {
     halfDone();
     std::raise(SIGKILL);
   }
-  errno = current->fault == FailingDisk::Fault::Full ? ENOSPC : EIO;
+  errno = disk->fault == FailingDisk::Fault::Full ? ENOSPC : EIO;
   return -1;
 }
 
@@ -80,12 +83,12 @@ int fdatasync(int file) {
 }
 
 int rename(const char* from, const char* to) noexcept {
-  if (current && (current->isReadOnly(from) || current->isReadOnly(to))) return readOnlyError();
+  if (current && (current.load()->isReadOnly(from) || current.load()->isReadOnly(to))) return readOnlyError();
   return intercept(std::string("rename ") + from + " " + to, [&] { return renameat(AT_FDCWD, from, AT_FDCWD, to); });
 }
 
 int unlink(const char* path) noexcept {
-  if (current && current->isReadOnly(path)) return readOnlyError();
+  if (current && current.load()->isReadOnly(path)) return readOnlyError();
   return intercept(std::string("unlink ") + path, [&] { return unlinkat(AT_FDCWD, path, 0); });
 }
 
@@ -95,7 +98,7 @@ int open64(const char* path, int flags, ...) {
   const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? va_arg(rest, mode_t) : 0;
   va_end(rest);
   const bool writes = flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC);
-  if (writes && current && current->isReadOnly(path)) return readOnlyError();
+  if (writes && current && current.load()->isReadOnly(path)) return readOnlyError();
   return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
 }
 
@@ -108,7 +111,7 @@ int open(const char* path, int flags, ...) {
 }
 
 int access(const char* path, int mode) noexcept {
-  if (mode & W_OK && current && current->isReadOnly(path)) return readOnlyError();
+  if (mode & W_OK && current && current.load()->isReadOnly(path)) return readOnlyError();
   return static_cast<int>(syscall(SYS_faccessat, AT_FDCWD, path, mode));
 }
 }

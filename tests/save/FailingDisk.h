@@ -4,7 +4,7 @@
 #include <vector>
 
 /// While one exists, the calls that change files (write, sync, rename, unlink) are counted, in SQLite and in the game
-/// alike, and the nth goes wrong.
+/// alike and on any thread, and the nth goes wrong.
 class FailingDisk {
  public:
   enum class Fault {

@@ -176,6 +176,67 @@ TEST_F(SaveFaultTest, AFailedFlushSaysSoAndKeepsTheLastOne) {
                  });
 }
 
+// A change made in play is committed on a thread of its own; by the next frame (42 ms on) the game waits for it and
+// tells a failure then.
+TEST_F(SaveFaultTest, ASaveMadeInPlayIsOnTheDiskByTheNextFrameOrSaysSoThen) {
+  failEverywhere(
+      [&] {
+        setLevel(3);
+        so->flushSoon();
+        world.advanceTo(world.now() + 42);
+        return panel().empty();
+      },
+      [&](bool ok) {
+        if (ok) {
+          // Read beside the store: the frame has waited for the commit.
+          EXPECT_EQ(sql("SELECT count(*) FROM etc_data_tamrick WHERE value LIKE '3 %'"), SqlRows{{"3"}});
+        } else {
+          EXPECT_THAT(panel(), WRITE_FAILED);
+          EXPECT_FALSE(so->flush());
+          EXPECT_FALSE(so->backupEXE());
+        }
+        open();
+        const bool journalGone = std::ranges::count(callsBefore, "unlink " + working().string() + "-journal") > 0;
+        EXPECT_EQ(level(), ok || journalGone ? 3 : 2);
+      });
+}
+
+TEST_F(SaveFaultTest, WhatIsAskedOfTheStoreAfterASaveMadeInPlayWaitsForIt) {
+  struct Case {
+    std::string what;
+    std::function<void()> ask;
+    int backupLevel;
+  };
+  const std::vector<Case> cases{
+      {"a flush of a later change",
+       [&] {
+         so->data.set("d", "4");
+         EXPECT_TRUE(so->flush());
+       },
+       1},
+      {"another save made in play",
+       [&] {
+         so->data.set("d", "4");
+         so->flushSoon();
+         world.advanceTo(world.now() + 42);
+       },
+       1},
+      {"the backup", [&] { EXPECT_TRUE(so->backupEXE()); }, 3},
+      {"the end of the store", [&] { so.reset(); }, 1},
+  };
+  for (const auto& [what, ask, backedUp] : cases) {
+    SCOPED_TRACE(what);
+    startAtLevel2();
+    setLevel(3);
+    so->flushSoon();
+    ask();
+    open();
+    EXPECT_EQ(level(), 3);
+    EXPECT_EQ(so->data.get("d").toInt(), what.starts_with("a") ? 4 : 0);
+    EXPECT_EQ(backupLevel(), backedUp);
+  }
+}
+
 TEST_F(SaveFaultTest, AFailedBackupKeepsTheOldOneIsLoggedAndIsTriedAgain) {
   int errors = 0;
   failEverywhere([&] { return so->backupEXE(); },

@@ -41,8 +41,12 @@ void StoreTest::wipe() {
   std::filesystem::create_directory(machine.paths.storage);
 }
 
-bool StoreTest::saveLevel(int value) {
+void StoreTest::setLevel(int value) {
   for (const char* key : {"a", "b", "c"}) so->data.set(key, std::to_string(value) + std::string(PADDING, ' '));
+}
+
+bool StoreTest::saveLevel(int value) {
+  setLevel(value);
   return so->flush();
 }
 

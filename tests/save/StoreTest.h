@@ -31,7 +31,9 @@ class StoreTest : public testing::Test {
   void open();
   /// Ends the store and empties its folder.
   void wipe();
-  /// Sets several keys, which fill several pages, and flushes.
+  /// Sets several keys, which fill several pages.
+  void setLevel(int level);
+  /// Sets them and flushes.
   bool saveLevel(int level);
   /// The level that all those keys agree on: 0 for none, -1 if they do not.
   int level() const;
