@@ -311,6 +311,8 @@ bool OneSQL::writeSoon(std::vector<Change> changes, std::function<void()> writte
       commit(changes);
     } catch (const SqlError& error) {
       pendingError = error;
+    } catch (...) {
+      pendingFault = std::current_exception();
     }
   });
   return true;
@@ -320,6 +322,7 @@ bool OneSQL::settle() {
   if (!pending.joinable()) return true;
   pending.join();
   const auto written = std::exchange(whenWritten, nullptr);
+  if (pendingFault) std::rethrow_exception(std::exchange(pendingFault, nullptr));
   if (const auto error = std::exchange(pendingError, std::nullopt)) {
     report(*error);
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -100,6 +101,8 @@ class OneSQL {
   /// The commit of writeSoon(), which alone uses `writer` while it runs, and how it failed.
   std::thread pending;
   std::optional<SqlError> pendingError;
+  /// Anything else the commit threw, thrown again on the game's thread as write() would have thrown it.
+  std::exception_ptr pendingFault;
   std::function<void()> whenWritten;
   ErrorPanel panel;
 };
