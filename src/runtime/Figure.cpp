@@ -465,8 +465,8 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed, const std::
   };
   const long frame = cache().frame();
   const std::uint32_t held = heldNow();
-  // The cache lets go of poses by itself, and their pieces go with them; what is left of those goes here, if no new
-  // pose has swept it since.
+  // The cache lets go of poses by itself, and their pieces go with them; the entries left of those are swept here
+  // every so many frames, also of a person who gains no new pieces.
   if (frame >= piecesLetGoOn + FORGOTTEN_AFTER) {
     pieces->sweep();
     piecesLetGoOn = frame;
