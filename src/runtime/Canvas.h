@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/Geometry.h"
@@ -24,6 +25,8 @@ class Pixels {
   static Pixels apart(int width, int height);
   /// Draws into memory that stays the caller's.
   Pixels(unsigned char* data, int width, int height, int stride);
+  /// The pixels of a surface that others hold too.
+  explicit Pixels(Surface surface) : pixels(std::move(surface)) {}
 
   int width() const;
   int height() const;

@@ -204,12 +204,56 @@ struct Figure::Joined {
 
 namespace {
 
-/// Pieces that no kept pose holds any more go.
-void letGoOfPieces(std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
-  std::erase_if(pieces, [](const auto& piece) { return piece.second.surface().use_count() == 1; });
+bool samePixels(const Pixels& piece, const Area& part) {
+  if (piece.width() != part.width || piece.height() != part.height) return false;
+  const unsigned char* data = piece.data();
+  const auto stride = static_cast<size_t>(piece.stride()), rowBytes = static_cast<size_t>(part.width) * 4;
+  for (int row = 0; row < part.height; ++row) {
+    if (std::memcmp(data + static_cast<size_t>(row) * stride, part.data + static_cast<size_t>(row) * part.stride,
+                    rowBytes) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
+
+/// The pieces of pixels that a person's kept poses hold, by their digests: a breath or a nod changes few of them, and
+/// the poses share the rest. A piece is held here weakly, and goes with the last layer that holds it; the entries of
+/// pieces gone are swept away once the entries have doubled since the last sweep, so that a new pose's cut does not
+/// walk every piece of the person.
+struct Figure::Pieces {
+  /// The piece with the pixels of `part`, if there is one.
+  std::optional<Pixels> find(const Area& part, std::uint64_t digest) const {
+    const auto [first, last] = byDigest.equal_range(digest);
+    for (auto piece = first; piece != last; ++piece) {
+      if (Surface held = piece->second.lock()) {
+        Pixels pixels(std::move(held));
+        if (samePixels(pixels, part)) return pixels;
+      }
+    }
+    return std::nullopt;
+  }
+  /// The piece with the pixels of `piece`: one held already, or `piece`, held from now on.
+  Pixels add(const Pixels& piece, std::uint64_t digest) {
+    if (auto same = find(areaOf(piece), digest)) return *same;
+    byDigest.emplace(digest, piece.surface());
+    if (byDigest.size() >= 2 * swept + FEWEST_SWEPT) sweep();
+    return piece;
+  }
+  /// Erases the entries of pieces gone.
+  void sweep() {
+    std::erase_if(byDigest, [](const auto& piece) { return piece.second.expired(); });
+    swept = byDigest.size();
+  }
+
+ private:
+  static constexpr size_t FEWEST_SWEPT = 256;
+  std::unordered_multimap<std::uint64_t, std::weak_ptr<cairo_surface_t>> byDigest;
+  /// How many entries the last sweep left.
+  size_t swept = 0;
+};
 
 /// A posture as drawn at one size, angle and place within a pixel, with what it holds: once it has been seen on an
 /// earlier frame, it may be kept as pixels, in a layer below each held thing and one above them all.
@@ -288,7 +332,7 @@ struct Figure::Look {
   }
   /// Paints the layers, if they are not yet, and cuts them into the tiles of a screen on which the figure's whole
   /// pixels lie at `whole`. Kept layers then keep only their tiles with something, shared through `pieces`.
-  void cutIntoCells(Point whole, std::unordered_multimap<std::uint64_t, Pixels>& pieces);
+  void cutIntoCells(Point whole, Pieces& pieces);
   /// A cut in parts, each some rows of tiles of a layer, which may be cut side by side: begun, if the look has work to
   /// do, in at most `most` parts per layer of at least `fewest` pixels each, cut, and ended, one after another.
   struct Part {
@@ -302,8 +346,8 @@ struct Figure::Look {
     std::vector<bool> fresh;
   };
   std::vector<Part> beginCut(Point whole, int most, double fewest);
-  void cut(Part& part, const std::unordered_multimap<std::uint64_t, Pixels>& pieces) const;
-  void endCut(std::vector<Part>& parts, std::unordered_multimap<std::uint64_t, Pixels>& pieces);
+  void cut(Part& part, const Pieces& pieces) const;
+  void endCut(std::vector<Part>& parts, Pieces& pieces);
 };
 
 /// A pose painted ahead, on threads that paint ahead, for the next frame: the figure's posture at the moment that the
@@ -333,7 +377,8 @@ std::atomic<long> posesPaintedAhead = 0, posesDrawnAhead = 0, layersPaintedAhead
 
 }  // namespace
 
-Figure::Figure(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline), Following{}) {}
+Figure::Figure(std::shared_ptr<const Timeline> timeline)
+    : Clip(std::move(timeline), Following{}), pieces(std::make_unique<Pieces>()) {}
 
 Figure::~Figure() = default;
 
@@ -420,9 +465,10 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed, const std::
   };
   const long frame = cache().frame();
   const std::uint32_t held = heldNow();
-  // The cache lets go of poses by itself; their pieces go here, if no new pose has let them go since.
+  // The cache lets go of poses by itself, and their pieces go with them; the entries left of those are swept here
+  // every so many frames, also of a person who gains no new pieces.
   if (frame >= piecesLetGoOn + FORGOTTEN_AFTER) {
-    letGoOfPieces(pieces);
+    pieces->sweep();
     piecesLetGoOn = frame;
   }
   // Each part of the screen that the figure reaches into draws the same.
@@ -560,29 +606,6 @@ void Figure::Look::paintTile(size_t layer, Raster& raster, Raster::Tile& tile, b
 
 namespace {
 
-bool samePixels(const Pixels& piece, const Area& part) {
-  if (piece.width() != part.width || piece.height() != part.height) return false;
-  const unsigned char* data = piece.data();
-  const auto stride = static_cast<size_t>(piece.stride()), rowBytes = static_cast<size_t>(part.width) * 4;
-  for (int row = 0; row < part.height; ++row) {
-    if (std::memcmp(data + static_cast<size_t>(row) * stride, part.data + static_cast<size_t>(row) * part.stride,
-                    rowBytes) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
-/// The piece among `pieces` with the pixels of `part`, if there is one.
-const Pixels* pieceOf(const Area& part, std::uint64_t digest,
-                      const std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
-  const auto [first, last] = pieces.equal_range(digest);
-  for (auto piece = first; piece != last; ++piece) {
-    if (samePixels(piece->second, part)) return &piece->second;
-  }
-  return nullptr;
-}
-
 Area areaIn(const Pixels& pixels, const Rect& within, const Rect& part) {
   const auto stride = static_cast<size_t>(pixels.stride());
   const auto x = static_cast<size_t>(part.x - within.x), y = static_cast<size_t>(part.y - within.y);
@@ -591,7 +614,7 @@ Area areaIn(const Pixels& pixels, const Rect& within, const Rect& part) {
 
 }  // namespace
 
-void Figure::Look::cutIntoCells(Point whole, std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
+void Figure::Look::cutIntoCells(Point whole, Pieces& pieces) {
   auto parts = beginCut(whole, 1, 0);
   for (Part& part : parts) cut(part, pieces);
   endCut(parts, pieces);
@@ -638,7 +661,7 @@ std::vector<Figure::Look::Part> Figure::Look::beginCut(Point whole, int most, do
   return parts;
 }
 
-void Figure::Look::cut(Part& part, const std::unordered_multimap<std::uint64_t, Pixels>& pieces) const {
+void Figure::Look::cut(Part& part, const Pieces& pieces) const {
   constexpr int TILE = Survey::TILE;
   const Rect area = part.whole->area;
   const Pixels& whole = *part.whole->pixels;
@@ -669,8 +692,8 @@ void Figure::Look::cut(Part& part, const std::unordered_multimap<std::uint64_t, 
   // A kept look keeps its tiles with something as pieces, shared with the person's other poses where the same.
   for (const Cell& cell : part.cells) {
     const Area pixels = areaIn(whole, area, cell.area);
-    if (const Pixels* piece = pieceOf(pixels, cell.digest, pieces)) {
-      part.found.push_back(*piece);
+    if (auto piece = pieces.find(pixels, cell.digest)) {
+      part.found.push_back(std::move(*piece));
       part.fresh.push_back(false);
       continue;
     }
@@ -681,7 +704,7 @@ void Figure::Look::cut(Part& part, const std::unordered_multimap<std::uint64_t, 
   }
 }
 
-void Figure::Look::endCut(std::vector<Part>& parts, std::unordered_multimap<std::uint64_t, Pixels>& pieces) {
+void Figure::Look::endCut(std::vector<Part>& parts, Pieces& pieces) {
   for (Part& part : parts) {
     auto& into = cells[part.layer];
     into.insert(into.end(), part.cells.begin(), part.cells.end());
@@ -693,15 +716,8 @@ void Figure::Look::endCut(std::vector<Part>& parts, std::unordered_multimap<std:
   for (Part& part : parts) {
     for (size_t each = 0; each < part.cells.size(); ++each) {
       const Cell& cell = part.cells[each];
-      Pixels piece = part.found[each];
       // A new piece may be as another new one of this pose: they are held once.
-      if (part.fresh[each]) {
-        if (const Pixels* same = pieceOf(areaOf(piece), cell.digest, pieces)) {
-          piece = *same;
-        } else {
-          pieces.emplace(cell.digest, piece);
-        }
-      }
+      const Pixels piece = part.fresh[each] ? pieces.add(part.found[each], cell.digest) : part.found[each];
       Raster::Tile& tile = tiles[part.layer].emplace_back();
       tile.area = cell.area;
       tile.pixels = piece;
@@ -718,7 +734,6 @@ void Figure::Look::endCut(std::vector<Part>& parts, std::unordered_multimap<std:
     }
   }
   inPieces = true;
-  letGoOfPieces(pieces);
 }
 
 std::vector<Pixels> Figure::wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const {
@@ -802,7 +817,7 @@ void Figure::surveyHeld(Survey& survey, const Matrix& device, int anchor, bool b
 void Figure::surveyLayers(Survey& survey, const Placement& at, Look& look) const {
   {
     const std::lock_guard lock(guard);
-    look.cutIntoCells(at.whole, pieces);
+    look.cutIntoCells(at.whole, *pieces);
   }
   // Pixels painted over a picture in a passing form are drawn again in every frame until they are painted over its
   // lasting one, as that picture's own entry is: elsewhere the screen holds what a drawing at rest would.
@@ -914,7 +929,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   const auto endCut = [&](size_t person) {
     {
       const std::lock_guard lock(due[person].figure->guard);
-      due[person].look->endCut(cuts[person], due[person].figure->pieces);
+      due[person].look->endCut(cuts[person], *due[person].figure->pieces);
     }
     cut[person].store(true, std::memory_order_release);
     const std::lock_guard lock(cutting);
@@ -947,7 +962,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     if (large[job.person]) return beginCut(job.person);
     {
       const std::lock_guard lock(person.figure->guard);
-      person.look->cutIntoCells(person.whole, person.figure->pieces);
+      person.look->cutIntoCells(person.whole, *person.figure->pieces);
     }
     isCut(job.person);
   };
@@ -957,7 +972,7 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     const auto [person, part] = parts.front();
     parts.pop_front();
     lock.unlock();
-    due[person].look->cut(*part, due[person].figure->pieces);
+    due[person].look->cut(*part, *due[person].figure->pieces);
     if (--uncutParts[person] == 0) endCut(person);
     lock.lock();
     return true;

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
-#include <unordered_map>
 
 #include "runtime/Canvas.h"
 #include "runtime/Clip.h"
@@ -113,9 +113,9 @@ class Figure : public Clip {
   /// The frame of the screen's last drawing of the figure, and the look it drew, if any.
   mutable long drawnOn = -1;
   mutable std::shared_ptr<Look> drawnLook;
-  /// The pieces of pixels that the kept poses hold, by their digests: a breath or a nod changes few of them, and the
-  /// poses share the rest.
-  mutable std::unordered_multimap<std::uint64_t, Pixels> pieces;
+  /// The pieces of pixels that the kept poses hold.
+  struct Pieces;
+  const std::unique_ptr<Pieces> pieces;
   mutable long piecesLetGoOn = 0;
   /// The layers of the kept pose drawn last, put together from their pieces, and the first of them as kept.
   mutable std::shared_ptr<Raster> assembledFrom;
