@@ -276,6 +276,7 @@ OneSQL::~OneSQL() {
   if (!pending.joinable()) return;
   pending.join();
   if (pendingError) logError("~OneSQL() @ " + std::string(pendingError->what()));
+  if (pendingFault) logError("~OneSQL() @ the last commit failed");
 }
 
 void OneSQL::commit(const std::vector<Change>& changes) {
@@ -304,7 +305,10 @@ bool OneSQL::write(const std::vector<Change>& changes) {
 
 bool OneSQL::writeSoon(std::vector<Change> changes, std::function<void()> written) {
   if (!settle() || !writer) return false;
-  if (changes.empty()) return written(), true;
+  if (changes.empty()) {
+    written();
+    return true;
+  }
   whenWritten = std::move(written);
   pending = std::thread([this, changes = std::move(changes)] {
     try {
