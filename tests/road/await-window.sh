@@ -12,6 +12,10 @@ awaitWindow() {
     kill -0 "$1" 2>/dev/null || break
     sleep 0.1
   done
-  echo "no window of $1 was shown" >&2
+  if kill -0 "$1" 2>/dev/null; then
+    echo "no window of $1 was shown in a minute, and it still runs" >&2
+  else
+    echo "no window of $1 was shown: it ended first" >&2
+  fi
   return 1
 }

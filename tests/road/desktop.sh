@@ -17,7 +17,7 @@ start() {
   "$program" --save-dir "$work/saves" "$@" 2>"$work/$name" &
   game=$!
   games+=($game)
-  window=$(awaitWindow $game)
+  window=$(awaitWindow $game) || fail "the game said: $(cat "$work/$name")"
 }
 # Ends the game that started last, and leaves what it said in $said.
 stop() {
