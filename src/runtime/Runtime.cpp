@@ -571,6 +571,10 @@ void Runtime::paintSomeAhead(const Matrix& screen, const Rect& shown) {
   if (some) painters->awaitIdle(SHARE);
 }
 
+bool Runtime::awaitPaintingAhead(std::chrono::steady_clock::duration longest) {
+  return !painters || painters->awaitAll(longest);
+}
+
 ImagePtr Runtime::snapshot(const DisplayObject& object, const Rect& view, double density, Color ground) {
   const Pixels pixels(std::lround(view.width * density), std::lround(view.height * density));
   drawInColumns(pixels, [&](Canvas& column) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -68,6 +69,9 @@ class Runtime {
   /// The subtree is not to be shown soon after all, or is uncovered: what was painted ahead for it is let go as others
   /// are.
   void stopPaintingAhead(const DisplayObject& object);
+  /// Waits until all that the drawings asked to have painted ahead, the poses of the next frame among it, is painted,
+  /// or for at most `longest`: for a host that has that long before its next frame. False if some is not yet.
+  bool awaitPaintingAhead(std::chrono::steady_clock::duration longest);
   /// Pixels to a design unit on the screen, as last drawn; 1 before that.
   double screenDensity() const { return density; }
   /// Draws a subtree on `ground`, in its own coordinates, as seen through `view`. The image is `view`'s size. At the

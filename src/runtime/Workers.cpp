@@ -88,7 +88,7 @@ Background::Background() {
         part();
         lock.lock();
         spent.push_back(std::move(part));
-        if (--from.busy == 0 && &from == &queued && !queued.left()) idle.notify_all();
+        if (--from.busy == 0 && !from.left()) idle.notify_all();
       }
     });
   }
@@ -122,6 +122,12 @@ void Background::replace(Queue& queue, std::vector<std::function<void()>>& parts
 void Background::awaitIdle(std::chrono::steady_clock::duration longest) {
   std::unique_lock lock(mutex);
   idle.wait_for(lock, longest, [this] { return queued.busy == 0 && !queued.left(); });
+}
+
+bool Background::awaitAll(std::chrono::steady_clock::duration longest) {
+  std::unique_lock lock(mutex);
+  return idle.wait_for(lock, longest,
+                       [this] { return queued.busy == 0 && !queued.left() && first.busy == 0 && !first.left(); });
 }
 
 }  // namespace runtime

@@ -53,6 +53,9 @@ class Background {
   void takeFirst(std::vector<std::function<void()>> parts);
   /// Waits until no part but those that come first is left or under way, or for at most `longest`.
   void awaitIdle(std::chrono::steady_clock::duration longest);
+  /// Waits until no part at all is left or under way, those that come first included, or for at most `longest`.
+  /// False if some still were.
+  bool awaitAll(std::chrono::steady_clock::duration longest);
 
  private:
   /// Parts, the next to begin, and how many are under way.

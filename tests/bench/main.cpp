@@ -17,6 +17,7 @@
 #include "lib/Loading.h"
 #include "platform/AudioOut.h"
 #include "platform/Paths.h"
+#include "runtime/Figure.h"
 #include "stage/STAGE_BASE.h"
 #include "support/Tourist.h"
 #include "system/SceneController.h"
@@ -29,6 +30,9 @@ std::FILE* frameLog = nullptr;
 /// Frames between comparisons of the screen with a whole drawing.
 constexpr int CHECK_EVERY = 8;
 int compared = 0, differing = 0;
+/// How one frame follows the next on the real clock.
+drive::FrameStats::Pace pace = drive::FrameStats::Pace::AsTheGame;
+long long framesAheadUnfinished = 0;
 
 class Subject : public Tourist {
  public:
@@ -73,6 +77,7 @@ void printTimes(const drive::FrameStats& stats, const std::string& what, platfor
   std::printf(" %.1f | %.1f | %.0f | %.1f | %.1f | %.0f %% |", stats.percentile(50), stats.percentile(99),
               stats.percentile(100), stats.cpuPercentile(50), stats.cpuPercentile(99), 100 * stats.redrawn());
   compared += stats.framesChecked();
+  framesAheadUnfinished += stats.framesAheadUnfinished();
   for (const auto& [frame, difference] : stats.mismatches()) {
     ++differing;
     const runtime::Rect& where = difference.where;
@@ -87,7 +92,7 @@ void printTimes(const drive::FrameStats& stats, const std::string& what, platfor
 /// Scenes are built under the loading cover, where a long frame does not show.
 void timeUncovered(Subject& subject, const std::string& row, const std::string& what, platform::PixelSize screen,
                    const std::function<void()>& play) {
-  drive::FrameStats stats(subject, CHECK_EVERY);
+  drive::FrameStats stats(subject, CHECK_EVERY, pace);
   stats.leftOut = [&] { return subject.main().sceneController->loading->isShown(); };
   subject.logFrames(stats, row);
   play();
@@ -115,7 +120,7 @@ void measureCrowd() {
     const auto room = subject.world().root().add<runtime::Clip>(subject.world().library().timeline("busyClassroom"));
     room->hide();
     subject.world().paintAhead(*room);
-    drive::FrameStats stats(subject, CHECK_EVERY);
+    drive::FrameStats stats(subject, CHECK_EVERY, pace);
     stats.leftOut = [&] { return !room->shown(); };
     subject.logFrames(stats, "crowd");
     subject.frames(24);
@@ -215,13 +220,21 @@ void measureMemory() {
 /// With tags as arguments, measures just those stages, and the crowd; `menus` and `crowd` name those rows. With
 /// `--frames FILE` first, writes each frame counted to FILE, a line of tab-separated fields: the row, the screen, the
 /// frame's number, its milliseconds on the clock, of them the tick's, its milliseconds of the processor, the share of
-/// the screen drawn again and the steps it was played in.
+/// the screen drawn again and the steps it was played in. Frames are paced as the game paces them on a screen, unless
+/// `--back-to-back` comes first: then each frame begins as soon as the one before is drawn.
 int main(int argc, char** argv) try {
   std::vector<std::string> wanted(argv + 1, argv + argc);
-  if (wanted.size() >= 2 && wanted.front() == "--frames") {
-    frameLog = std::fopen(wanted[1].c_str(), "w");
-    if (!frameLog) throw std::runtime_error("cannot write " + wanted[1]);
-    wanted.erase(wanted.begin(), wanted.begin() + 2);
+  for (bool options = true; options && !wanted.empty();) {
+    if (wanted.front() == "--back-to-back") {
+      pace = drive::FrameStats::Pace::BackToBack;
+      wanted.erase(wanted.begin());
+    } else if (wanted.size() >= 2 && wanted.front() == "--frames") {
+      frameLog = std::fopen(wanted[1].c_str(), "w");
+      if (!frameLog) throw std::runtime_error("cannot write " + wanted[1]);
+      wanted.erase(wanted.begin(), wanted.begin() + 2);
+    } else {
+      options = false;
+    }
   }
   const auto asked = [&](const char* row) { return wanted.empty() || std::ranges::count(wanted, row) > 0; };
   const bool rowsNamed = std::ranges::count(wanted, "menus") + std::ranges::count(wanted, "crowd") > 0;
@@ -244,7 +257,13 @@ int main(int argc, char** argv) try {
     if (wanted.empty() || std::ranges::count(wanted, tag)) measureStage(tag, row);
     ++row;
   }
-  std::printf("\nFrames compared with a whole drawing: %d; differing: %d\n", compared, differing);
+  const runtime::Figure::AheadCounts ahead = runtime::Figure::posesAhead();
+  std::printf("\nPoses painted ahead for their next frame: %ld, taken by it: %ld\n", ahead.painted, ahead.drawn);
+  if (pace == drive::FrameStats::Pace::AsTheGame) {
+    std::printf("Frames whose time before the next ran out before all painted ahead was done: %lld\n",
+                framesAheadUnfinished);
+  }
+  std::printf("Frames compared with a whole drawing: %d; differing: %d\n", compared, differing);
   if (frameLog) std::fclose(frameLog);
 } catch (const std::exception& error) {
   std::fprintf(stderr, "%s\n", error.what());

@@ -1,7 +1,12 @@
 // The rows are played so in "Damage.<tag>" (support/Damage.h).
 #include "support/Damage.h"
 
+#include <functional>
+#include <map>
+#include <sstream>
+
 #include "runtime/Bitmap.h"
+#include "runtime/TextField.h"
 #include "support/Routes.h"
 #include "system/SceneClass.h"
 
@@ -15,6 +20,52 @@ TEST_F(DamageTest, TheMenusAreDrawnAsAWhole) {
   run("tap _page1._stickerMC1; wait 20; tap 320,80; wait 20; tap _footerMC._pageMC2; wait 30");
   expectSameAsWhole("menus");
   EXPECT_GT(framesCompared(), 20);
+}
+
+namespace {
+
+/// All that the game's ticks have left the tree as: each object's place, opacity, whether it is drawn, what it shows
+/// and its clip's frame, and the time. Pictures are told apart by the order in which they were first seen in `known`,
+/// as their serials go on from one game to the next.
+std::size_t played(runtime::Runtime& world, std::map<std::uint64_t, size_t>& known) {
+  std::ostringstream state;
+  state << std::hexfloat << world.now();
+  const std::function<void(const runtime::DisplayObject&)> visit = [&](const runtime::DisplayObject& object) {
+    state << ' ' << object.name() << ':' << object.x() << ',' << object.y() << ',' << object.scaleX() << ','
+          << object.scaleY() << ',' << object.rotation() << ',' << object.alpha() << ',' << object.drawn();
+    if (const auto* bitmap = dynamic_cast<const runtime::Bitmap*>(&object); bitmap && bitmap->image())
+      state << '#' << known.try_emplace(bitmap->image()->serial(), known.size()).first->second;
+    if (const auto* field = dynamic_cast<const runtime::TextField*>(&object)) state << '"' << field->text();
+    if (const auto* clip = dynamic_cast<const runtime::Clip*>(&object)) state << '@' << clip->currentFrame();
+    if (const auto* group = dynamic_cast<const runtime::Container*>(&object)) {
+      for (const auto& child : group->children()) visit(*child);
+    }
+  };
+  visit(world.root());
+  return std::hash<std::string>{}(state.str());
+}
+
+}  // namespace
+
+TEST(FramePace, TheGamePlaysAlikeWithFramesPacedAsOnAScreenAndBackToBack) {
+  // Waiting between frames for what is painted ahead changes which poses and pictures are ready for the next one,
+  // which may change only how it is drawn.
+  std::vector<std::size_t> seen[2];
+  for (const auto pace : {drive::FrameStats::Pace::BackToBack, drive::FrameStats::Pace::AsTheGame}) {
+    std::vector<std::size_t>& frames = seen[pace == drive::FrameStats::Pace::AsTheGame];
+    std::map<std::uint64_t, size_t> pictures;
+    DamageTest player;
+    player.startInScene(SceneClass::SelectScene);
+    const drive::FrameStats stats(player, DamageTest::EVERY, pace);
+    const platform::Lifetime life;
+    player.onFrame.connect(life, [&] { frames.push_back(played(player.world(), pictures)); });
+    player.run("tap _footerMC._pageMC2; wait 30; tap _footerMC._pageMC1; wait 30");
+    player.run("tap _seriesBtn; wait 20; tap YelmoraPop._closeBtn; wait 20");
+    EXPECT_TRUE(stats.mismatches().empty());
+  }
+  ASSERT_EQ(seen[0].size(), seen[1].size());
+  for (size_t frame = 0; frame < seen[0].size(); ++frame)
+    ASSERT_EQ(seen[0][frame], seen[1][frame]) << "frame " << frame;
 }
 
 namespace {

@@ -68,7 +68,7 @@ Difference compare(const runtime::Pixels& drawn, const runtime::Pixels& whole, i
   return found;
 }
 
-FrameStats::FrameStats(Session& session, int checkEvery)
+FrameStats::FrameStats(Session& session, int checkEvery, Pace pace)
     : screen(session.picture(pixelsPerUnit(session))), whole(screen.width(), screen.height()), checkEvery(checkEvery) {
   // In play the first sight of a scene is drawn under its cover.
   session.app().draw(screen);
@@ -76,11 +76,19 @@ FrameStats::FrameStats(Session& session, int checkEvery)
     startMs = realMs();
     startCpuMs = cpuMsOfProcess();
   });
-  session.onFrame.connect(life, [this, &session] {
+  session.onFrame.connect(life, [this, &session, pace] {
     const double ticked = realMs() - startMs;
     session.app().draw(screen);
     ++drawn;
-    const double took = realMs() - startMs, tookCpu = cpuMsOfProcess() - startCpuMs;
+    const double took = realMs() - startMs;
+    if (pace == Pace::AsTheGame) {
+      // The game on a screen sleeps till its next frame is due, while its threads paint ahead.
+      const std::chrono::duration<double, std::milli> spare(1000.0 / Session::FRAMES_PER_SECOND - took);
+      const auto longest = std::chrono::duration_cast<std::chrono::steady_clock::duration>(spare);
+      if (!session.world().awaitPaintingAhead(std::max(longest, std::chrono::steady_clock::duration::zero())))
+        ++unfinished;
+    }
+    const double tookCpu = cpuMsOfProcess() - startCpuMs;
     if (!leftOut || !leftOut()) {
       frameMs.push_back(took);
       cpuMs.push_back(tookCpu);

@@ -20,13 +20,23 @@ Difference compare(const runtime::Pixels& drawn, const runtime::Pixels& whole, i
 /// clock and in the processor time of all threads.
 class FrameStats {
  public:
+  /// How one frame follows another on the real clock. The session's clock, and so all that the game sees, moves on
+  /// alike either way.
+  enum class Pace {
+    /// The next frame begins as soon as this one is drawn: work painted ahead for it may not be done by then.
+    BackToBack,
+    /// After each frame, untimed, the rest of the time that the game would have before its next frame passes, or less
+    /// once all that it asked to have painted ahead is painted. What is done meanwhile is counted in the frame's
+    /// processor time.
+    AsTheGame,
+  };
   /// A frame drawn from what changed may differ from a whole drawing by a step in 255 in the odd smoothed edge: Cairo
   /// rounds a few of them otherwise where it draws them into a part of the screen that begins elsewhere.
   static constexpr int TOLERANCE = 1;
 
   /// With `checkEvery`, each so many frames also draws the whole screen again as it should now be, and compares
   /// (runtime::Runtime::drawAgain).
-  explicit FrameStats(Session& session, int checkEvery = 0);
+  explicit FrameStats(Session& session, int checkEvery = 0, Pace pace = Pace::BackToBack);
   /// Frames after which this is true are drawn but not counted.
   std::function<bool()> leftOut;
   /// A frame counted: its number in the session, its times on the clock, of the tick alone and in the processor, in
@@ -53,6 +63,9 @@ class FrameStats {
   int framesChecked() const { return checked; }
   /// Frames drawn, counted or not.
   long long framesDrawn() const { return drawn; }
+  /// Frames drawn at the game's pace after which the time before the next one ran out before all that was to be
+  /// painted ahead was.
+  long long framesAheadUnfinished() const { return unfinished; }
   /// The checked frames that differed from a whole drawing beyond the tolerance.
   const std::vector<Mismatch>& mismatches() const { return differing; }
   /// The screen, and the whole drawing of the last frame checked.
@@ -68,7 +81,7 @@ class FrameStats {
   double redrawnPixels = 0;
   double startMs = 0, startCpuMs = 0;
   int checkEvery, checked = 0;
-  long long drawn = 0;
+  long long drawn = 0, unfinished = 0;
   std::vector<Mismatch> differing;
   platform::Lifetime life;
 };
