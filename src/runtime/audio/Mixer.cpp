@@ -98,7 +98,10 @@ void Mixer::mix(std::span<float> out) {
     mixing = voices;
   }
   for (const auto& voice : mixing) voice->mixInto(out);
-  std::ranges::transform(out, out.begin(), limit);
+  // Most buffers hold nothing the limiter would touch, which a plain loop over them finds out quickly.
+  float loudest = 0;
+  for (const float sample : out) loudest = std::max(loudest, std::abs(sample));
+  if (loudest > KNEE) std::ranges::transform(out, out.begin(), limit);
 }
 
 }  // namespace runtime

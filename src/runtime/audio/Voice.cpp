@@ -31,10 +31,17 @@ void Voice::mixInto(std::span<float> out) {
   for (std::int64_t at = 0; at < total && plan.passes > 0;) {
     std::int64_t frames = std::min(total - at, plan.length - cursor);
     if (const float* samples = audible && frames > 0 ? samplesAt(frames) : nullptr) {
-      for (std::int64_t i = 0; i < frames * CHANNELS; ++i) {
-        const std::int64_t frame = at + i / CHANNELS;
-        const float gain = presentGain + step * static_cast<float>(frame + 1);
-        out[at * CHANNELS + i] += samples[i] * gain;
+      float* into = out.data() + at * CHANNELS;
+      if (step == 0) {
+        // A steady gain, as nearly always: the same products, in a loop the compiler can widen.
+        for (std::int64_t i = 0; i < frames * CHANNELS; ++i) into[i] += samples[i] * presentGain;
+      } else {
+        for (std::int64_t frame = 0; frame < frames; ++frame) {
+          const float gain = presentGain + step * static_cast<float>(at + frame + 1);
+          for (int channel = 0; channel < CHANNELS; ++channel) {
+            into[frame * CHANNELS + channel] += samples[frame * CHANNELS + channel] * gain;
+          }
+        }
       }
     }
     at += frames;
