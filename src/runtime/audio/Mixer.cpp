@@ -29,7 +29,7 @@ std::int64_t toFrames(double ms) { return std::llround(ms * FRAMES_PER_MS); }
 
 Mixer::Mixer(AudioOut& audio, std::string soundFolder, std::size_t keptBytes)
     : output(audio), folder(std::move(soundFolder)), keptLimit(keptBytes) {
-  output.setSource([this](std::span<float> out) { mix(out); });
+  output.setSource([this](std::span<float> out) { return mix(out); });
 }
 
 Mixer::~Mixer() { output.setSource({}); }
@@ -66,9 +66,12 @@ std::unique_ptr<Channel> Mixer::play(const std::string& name, Playback how) {
   auto voice =
       std::make_shared<Voice>(Voice::Plan{fileOf(name), length, from, loopStart, how.passes, keptFor(name, length)},
                               static_cast<float>(how.gain));
-  const std::lock_guard lock(voicesLock);
-  std::erase_if(voices, [](const auto& old) { return old->spent(); });
-  voices.push_back(voice);
+  {
+    const std::lock_guard lock(voicesLock);
+    std::erase_if(voices, [](const auto& old) { return old->spent(); });
+    voices.push_back(voice);
+  }
+  output.awaken();
   return std::make_unique<Channel>(std::move(voice), lengthMs(name), std::move(how));
 }
 
@@ -92,7 +95,7 @@ std::size_t Mixer::keptBytes() const {
   return total;
 }
 
-void Mixer::mix(std::span<float> out) {
+bool Mixer::mix(std::span<float> out) {
   {
     const std::lock_guard lock(voicesLock);
     mixing = voices;
@@ -102,6 +105,7 @@ void Mixer::mix(std::span<float> out) {
   float loudest = 0;
   for (const float sample : out) loudest = std::max(loudest, std::abs(sample));
   if (loudest > KNEE) std::ranges::transform(out, out.begin(), limit);
+  return std::ranges::any_of(mixing, [](const auto& voice) { return !voice->spent(); });
 }
 
 }  // namespace runtime

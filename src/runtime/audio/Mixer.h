@@ -37,7 +37,8 @@ class Mixer {
   std::size_t keptBytes() const;
 
  private:
-  void mix(std::span<float> out);
+  /// Whether any voice is left to be heard.
+  bool mix(std::span<float> out);
   std::string fileOf(const std::string& name) const { return folder + "/" + name + ".ogg"; }
   std::int64_t framesOf(const std::string& name);
   /// Where a sound is kept as it is decoded, or null if it is to be streamed; makes way for it.
