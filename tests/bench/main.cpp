@@ -1,6 +1,6 @@
 // Measures the game on this machine, and prints the tables of docs/speed.md.
-#include <sndfile.h>
 #include <unistd.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <chrono>
@@ -175,19 +175,24 @@ void measureMenus() {
   std::puts("");
 }
 
-/// A sound is heard at the device's next pull, once the audio thread has opened its file and decoded a block. The
-/// game's thread opens a file only the first time, to learn its length.
+/// A sound is heard at the device's next pull, once the audio thread has opened its file and decoded a block; a short
+/// sound heard before is mixed from the samples kept. The game's thread opens a file only the first time, to learn
+/// its length.
 void measureSoundStart() {
   constexpr int DEVICE_BLOCK = 512;
   double slowestOpen = 0, slowestStart = 0;
-  std::vector<float> block(DEVICE_BLOCK * 2);
   for (const auto& file : std::filesystem::directory_iterator(platform::Paths::findData() + "/sound")) {
     if (file.path().extension() != ".ogg") continue;
-    SF_INFO info{};
-    SNDFILE* sound = nullptr;
-    const double open = millisecondsFor([&] { sound = sf_open(file.path().c_str(), SFM_READ, &info); });
-    const double decode = millisecondsFor([&] { sf_readf_float(sound, block.data(), DEVICE_BLOCK); });
-    sf_close(sound);
+    OggVorbis_File sound{};
+    const double open = millisecondsFor([&] { ov_fopen(file.path().c_str(), &sound); });
+    const double decode = millisecondsFor([&] {
+      float** channels = nullptr;
+      int section = 0;
+      for (long read = 0, got = 1; read < DEVICE_BLOCK && got > 0; read += got) {
+        got = ov_read_float(&sound, &channels, static_cast<int>(DEVICE_BLOCK - read), &section);
+      }
+    });
+    ov_clear(&sound);
     slowestOpen = std::max(slowestOpen, open);
     slowestStart = std::max(slowestStart, open + decode);
   }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "platform/desktop/FolderLock.h"
+#include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SystemUrlOpener.h"
 #include "platform/fake/FakePlatform.h"
 
@@ -45,13 +50,70 @@ TEST(SilentAudio, PullsExactlyByTheClockFromWhenItHasAListener) {
   machine.poll();
 
   size_t samples = 0;
-  machine.audio().setSource([&](std::span<float> buffer) { samples += buffer.size(); });
+  machine.audio().setSource([&](std::span<float> buffer) {
+    samples += buffer.size();
+    return true;
+  });
   machine.audio().listener = [](std::span<const float>) {};
   for (const int ms : {1, 41, 42, 916}) {
     machine.clock().advance(ms);
     machine.poll();
   }
   EXPECT_EQ(samples, 44100u * 2);
+}
+
+/// Away, the device stops pulling once nothing is left to be heard, and only then; a sound to be heard or the game's
+/// return starts it again.
+TEST(SdlAudio, AwayItStopsOnceNothingIsLeftToBeHeard) {
+  using namespace std::chrono_literals;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  platform::FakePlatform machine;
+  platform::SdlAudio audio(machine.log());
+  std::atomic<int> pulls = 0;
+  std::atomic<bool> sounding = true;
+  audio.setSource([&](std::span<float>) {
+    ++pulls;
+    return sounding.load();
+  });
+  // Whether the device still pulls, polled as the host polls it: given a second, however busy the machine.
+  const auto pulling = [&] {
+    const int before = pulls;
+    for (int waited = 0; waited < 100 && pulls < before + 3; ++waited) {
+      audio.poll();
+      std::this_thread::sleep_for(10ms);
+    }
+    return pulls >= before + 3;
+  };
+  // Stopped: no pull in the last half second of ten, polled all along.
+  const auto stopped = [&] {
+    int last = pulls;
+    for (auto still = 0ms, waited = 0ms; waited < 10s; waited += 50ms) {
+      audio.poll();
+      std::this_thread::sleep_for(50ms);
+      still = pulls == last ? still + 50ms : 0ms;
+      if (still >= 500ms) return true;
+      last = pulls;
+    }
+    return false;
+  };
+
+  ASSERT_TRUE(pulling());
+  audio.setAway(true);
+  EXPECT_TRUE(pulling()) << "a sound is still heard";
+  audio.setAway(false);
+  sounding = false;
+  EXPECT_TRUE(pulling()) << "the game is in the foreground";
+  audio.setAway(true);
+  EXPECT_TRUE(stopped());
+  sounding = true;
+  audio.awaken();
+  EXPECT_TRUE(pulling());
+  sounding = false;
+  EXPECT_TRUE(stopped());
+  audio.setAway(false);
+  EXPECT_TRUE(pulling());
+  EXPECT_EQ(machine.log().lines.size(), 0u);
+  audio.setSource({});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numeric>
 #include <set>
 
@@ -52,7 +53,11 @@ class MixerTest : public testing::Test {
   }
 
   Samples record(const std::string& name, runtime::Playback how, long long ms) {
-    auto channel = mixer.play(name, std::move(how));
+    return record(mixer, name, std::move(how), ms);
+  }
+
+  Samples record(runtime::Mixer& by, const std::string& name, runtime::Playback how, long long ms) {
+    auto channel = by.play(name, std::move(how));
     Samples heard = listen(ms);
     channel.reset();
     listen(100);
@@ -92,6 +97,91 @@ TEST_F(MixerTest, ASilencedSoundRunsOnAndAStoppedOneEnds) {
   listen(50);
   EXPECT_EQ(peak(listen(70'000)), 0);
   EXPECT_FALSE(ended);
+}
+
+/// Heard, silenced and heard again, a sound goes on where it would have been, sample for sample.
+TEST_F(MixerTest, ASoundHeardAgainAfterASilenceIsWhatWouldHaveBeenHeardThere) {
+  // Streamed, so that the decoder seeks in the file after it has read some of it.
+  runtime::Mixer streaming{machine.audio(), machine.paths.data + "/sound", 0};
+  for (const char* name : {"SE_WRITE", "SE_SAZANAMI", "BGM_SUPER"}) {
+    const Samples whole = record(streaming, name, {}, 2000);
+    ASSERT_GT(peak(whole), 0.01);
+    for (const long long heard : {100, 250, 400, 650}) {
+      SCOPED_TRACE(name + std::string(" heard for ") + std::to_string(heard));
+      auto channel = streaming.play(name, {});
+      listen(heard);
+      channel->setGain(0);
+      listen(500);
+      channel->setGain(1);
+      listen(100);
+      const Samples after = listen(500);
+      channel.reset();
+      listen(100);
+      EXPECT_TRUE(std::equal(after.begin(), after.end(), whole.begin() + (heard + 600) * SAMPLES_PER_SECOND / 1000));
+    }
+  }
+}
+
+/// Loops, overlapping soundings of one sound, a sound cut short and heard again, one started late, fades and a
+/// silence: what is heard from samples kept is what is heard from the files.
+TEST_F(MixerTest, SoundsKeptAreHeardAsSoundsStreamed) {
+  const auto play = [&](runtime::Mixer& by) {
+    Samples heard;
+    const auto hear = [&](long long ms) {
+      const Samples more = listen(ms);
+      heard.insert(heard.end(), more.begin(), more.end());
+    };
+    auto writing = by.play("SE_WRITE", {.passes = 3, .gain = 0.8});
+    auto waves = by.play("SE_SAZANAMI", {.fromMs = 6500, .passes = 2, .gain = 0.5});
+    auto boiling = by.play("SE_GUTUGUTU", {});
+    hear(300);
+    auto tap = by.play("SE_BUTTON", {});
+    hear(30);
+    auto tapAgain = by.play("SE_BUTTON", {.gain = 0.7});
+    hear(470);
+    boiling.reset();
+    waves->setGain(0.9);
+    hear(1200);
+    boiling = by.play("SE_GUTUGUTU", {.gain = 0.6});
+    tap = by.play("SE_BUTTON", {});
+    writing->setGain(0);
+    hear(900);
+    writing->setGain(1);
+    hear(4500);
+    return heard;
+  };
+  const auto streamed = [&] {
+    runtime::Mixer streaming{machine.audio(), machine.paths.data + "/sound", 0};
+    return play(streaming);
+  }();
+  EXPECT_GT(peak(streamed), 0.1);
+  runtime::Mixer keeping{machine.audio(), machine.paths.data + "/sound"};
+  EXPECT_TRUE(play(keeping) == streamed);
+  EXPECT_GT(keeping.keptBytes(), 0u);
+}
+
+TEST_F(MixerTest, ShortSoundsAreKeptOnceHeardWithinABound) {
+  const std::filesystem::path folder = machine.paths.storage + "/sounds";
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"SE_WRITE", "SE_GUTUGUTU", "SE_KARIKARI"}) {
+    std::filesystem::copy_file(machine.paths.data + "/sound/" + name + ".ogg", folder / (name + std::string(".ogg")));
+  }
+  const auto bytesOf = [](double ms) { return std::lround(ms * 44.1) * 2 * sizeof(float); };
+  // Room for the two heard last, each within half of it: the first makes way for the third.
+  const std::size_t bound = 2 * bytesOf(3000);
+  runtime::Mixer small{machine.audio(), folder, bound};
+  std::map<std::string, Samples> first;
+  for (const char* name : {"SE_WRITE", "SE_GUTUGUTU", "SE_KARIKARI"}) {
+    first[name] = record(small, name, {}, std::lround(small.lengthMs(name)) + 50);
+  }
+  EXPECT_LE(small.keptBytes(), bound);
+  std::filesystem::remove_all(folder);
+  for (const char* name : {"SE_GUTUGUTU", "SE_KARIKARI"}) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(peak(first[name]), 0.01);
+    EXPECT_TRUE(record(small, name, {}, std::lround(small.lengthMs(name)) + 50) == first[name]);
+  }
+  EXPECT_EQ(peak(record(small, "SE_WRITE", {}, 2000)), 0);
 }
 
 TEST_F(MixerTest, GainsAboveOneAreLinearUntilTheLimiterHoldsThemInRange) {

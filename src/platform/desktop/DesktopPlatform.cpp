@@ -17,6 +17,9 @@ DesktopPlatform::DesktopPlatform(Settings chosen, const std::string& storageFold
   if (error) throw std::runtime_error("cannot create the save folder " + storageFolder + ": " + error.message());
   paths.storage = fs::canonical(storageFolder);
   storageLock.emplace(paths.storage);
+  // The game pauses its sounds when it leaves the foreground; the device need not pull silence meanwhile.
+  lifeCycle.deactivate.connect(life, [this] { speakers.setAway(true); });
+  lifeCycle.activate.connect(life, [this] { speakers.setAway(false); });
 }
 
 std::string DesktopPlatform::defaultStorageFolder() {

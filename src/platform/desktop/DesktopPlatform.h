@@ -49,6 +49,7 @@ class DesktopPlatform : public Platform {
   SdlAudio speakers{terminal};
   SimulatedExtensions simulatedExtensions;
   NoWebViews noWebViews;
+  Lifetime life;
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #include "runtime/audio/Mixer.h"
 
-#include <sndfile.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +27,9 @@ std::int64_t toFrames(double ms) { return std::llround(ms * FRAMES_PER_MS); }
 
 }  // namespace
 
-Mixer::Mixer(AudioOut& audio, std::string soundFolder) : output(audio), folder(std::move(soundFolder)) {
-  output.setSource([this](std::span<float> out) { mix(out); });
+Mixer::Mixer(AudioOut& audio, std::string soundFolder, std::size_t keptBytes)
+    : output(audio), folder(std::move(soundFolder)), keptLimit(keptBytes) {
+  output.setSource([this](std::span<float> out) { return mix(out); });
 }
 
 Mixer::~Mixer() { output.setSource({}); }
@@ -36,11 +37,17 @@ Mixer::~Mixer() { output.setSource({}); }
 std::int64_t Mixer::framesOf(const std::string& name) {
   const auto [known, isNew] = lengths.try_emplace(name, 0);
   if (isNew) {
-    SF_INFO info{};
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(fileOf(name).c_str(), SFM_READ, &info), sf_close);
-    if (file && info.samplerate == AudioOut::SAMPLE_RATE && info.channels == AudioOut::CHANNELS &&
-        info.frames != SF_COUNT_MAX) {
-      known->second = info.frames;
+    OggVorbis_File file{};
+    bool fits = false;
+    std::int64_t frames = -1;
+    if (ov_fopen(fileOf(name).c_str(), &file) == 0) {
+      const vorbis_info* info = ov_info(&file, -1);
+      fits = info->rate == AudioOut::SAMPLE_RATE && info->channels == AudioOut::CHANNELS;
+      frames = ov_pcm_total(&file, -1);
+      ov_clear(&file);
+    }
+    if (fits && frames >= 0) {
+      known->second = frames;
     } else {
       platform::Platform::current().log().warn("Cannot play " + fileOf(name));
     }
@@ -56,21 +63,49 @@ std::unique_ptr<Channel> Mixer::play(const std::string& name, Playback how) {
   if (loopStart < 0 || loopStart >= length) return nullptr;
 
   const std::int64_t from = std::clamp<std::int64_t>(toFrames(how.fromMs), 0, length);
-  auto voice = std::make_shared<Voice>(Voice::Plan{fileOf(name), length, from, loopStart, how.passes},
-                                       static_cast<float>(how.gain));
-  const std::lock_guard lock(voicesLock);
-  std::erase_if(voices, [](const auto& old) { return old->spent(); });
-  voices.push_back(voice);
+  auto voice =
+      std::make_shared<Voice>(Voice::Plan{fileOf(name), length, from, loopStart, how.passes, keptFor(name, length)},
+                              static_cast<float>(how.gain));
+  {
+    const std::lock_guard lock(voicesLock);
+    std::erase_if(voices, [](const auto& old) { return old->spent(); });
+    voices.push_back(voice);
+  }
+  output.awaken();
   return std::make_unique<Channel>(std::move(voice), lengthMs(name), std::move(how));
 }
 
-void Mixer::mix(std::span<float> out) {
+std::shared_ptr<Decoded> Mixer::keptFor(const std::string& name, std::int64_t frames) {
+  const std::size_t bytes = frames * AudioOut::CHANNELS * sizeof(float);
+  if (bytes > keptLimit / 2) return nullptr;
+  auto [entry, isNew] = kept.try_emplace(name, Kept{std::make_shared<Decoded>(), bytes, 0});
+  entry->second.played = ++plays;
+  if (isNew) {
+    // The sounds heard least lately make way; a voice still playing one keeps its samples until it ends.
+    while (keptBytes() > keptLimit) {
+      kept.erase(std::ranges::min_element(kept, {}, [](const auto& other) { return other.second.played; }));
+    }
+  }
+  return entry->second.samples;
+}
+
+std::size_t Mixer::keptBytes() const {
+  std::size_t total = 0;
+  for (const auto& [name, sound] : kept) total += sound.bytes;
+  return total;
+}
+
+bool Mixer::mix(std::span<float> out) {
   {
     const std::lock_guard lock(voicesLock);
     mixing = voices;
   }
   for (const auto& voice : mixing) voice->mixInto(out);
-  std::ranges::transform(out, out.begin(), limit);
+  // Most buffers hold nothing the limiter would touch, which a plain loop over them finds out quickly.
+  float loudest = 0;
+  for (const float sample : out) loudest = std::max(loudest, std::abs(sample));
+  if (loudest > KNEE) std::ranges::transform(out, out.begin(), limit);
+  return std::ranges::any_of(mixing, [](const auto& voice) { return !voice->spent(); });
 }
 
 }  // namespace runtime

@@ -7,9 +7,16 @@
 #include <string>
 #include <vector>
 
-struct sf_private_tag;
+struct OggVorbis_File;
 
 namespace runtime {
+
+/// A sound's samples, interleaved stereo, as far as they have been decoded from its beginning, for its voices to
+/// share. Only the thread that mixes reads or extends them.
+struct Decoded {
+  std::vector<float> samples;
+  std::int64_t frames() const;
+};
 
 /// The audible half of a Channel. It streams a stereo file, and decodes nothing while it is silent.
 /// mixInto belongs to the audio thread, the rest to the game's.
@@ -22,6 +29,8 @@ class Voice {
     std::int64_t from = 0;
     std::int64_t loopStart = 0;
     int passes = 1;
+    /// Where the sound is kept once decoded, or null to stream it every time.
+    std::shared_ptr<Decoded> kept;
   };
 
   Voice(Plan what, float gain);
@@ -38,10 +47,17 @@ class Voice {
   void mixInto(std::span<float> out);
 
  private:
-  bool decode(std::int64_t frames);
+  struct Close {
+    void operator()(OggVorbis_File* file) const;
+  };
+
+  /// The samples of up to `frames` frames from the cursor, which it may shorten; null if they cannot be read.
+  const float* samplesAt(std::int64_t& frames);
+  /// Decodes `frames` frames from the cursor into `decoded`, and says how many of them the file held.
+  std::int64_t decode(std::int64_t frames);
 
   Plan plan;
-  std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> decoder;
+  std::unique_ptr<OggVorbis_File, Close> decoder;
   std::vector<float> decoded;
   std::int64_t cursor;
   std::int64_t decoderCursor = 0;
