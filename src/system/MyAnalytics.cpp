@@ -111,5 +111,8 @@ void MyAnalytics::finishSending() {
   const char* mark = event.kind == Kind::Unique ? "(Unique)" : event.kind == Kind::Stage ? "(Stage)" : "";
   logInfo("イベント送信完了 @ Event: " + event.eventName + mark);
   if (!event.isSentOnce()) return;
-  setForDB(sentListKey(event), appended(getFromDB(sentListKey(event)).toText(), event.shortName()), true);
+  // Events are sent in play, a stage's clear the frame after its progress is saved: the mark is committed while the
+  // game goes on, as that progress is.
+  setForDB(sentListKey(event), appended(getFromDB(sentListKey(event)).toText(), event.shortName()));
+  flushDBSoon();
 }

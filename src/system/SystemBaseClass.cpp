@@ -37,3 +37,7 @@ void SystemBaseClass::setForDB(const std::string& key, SaveValue value, bool flu
 void SystemBaseClass::flushDB() {
   if (main) main->so->flush();
 }
+
+void SystemBaseClass::flushDBSoon() {
+  if (main) main->so->flushSoon();
+}

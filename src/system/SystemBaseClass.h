@@ -32,6 +32,8 @@ class SystemBaseClass : public dromvel::BaseClass, public dromvel::IFDisposable 
   SaveValue getFromDB(std::string_view key, SaveValue defaultValue = nullptr) const;
   void setForDB(const std::string& key, SaveValue value, bool flush = false);
   void flushDB();
+  /// The same for a change made in play: committed while the game goes on, and waited for by the next frame.
+  void flushDBSoon();
 
   Main* main;  ///< Null once disposed.
   bool isDisposed = false;

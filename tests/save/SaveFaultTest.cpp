@@ -201,6 +201,27 @@ TEST_F(SaveFaultTest, ASaveMadeInPlayIsOnTheDiskByTheNextFrameOrSaysSoThen) {
       });
 }
 
+// As a stage's progress is saved at its end and the mark of its clear sent in the frame after: a kill at any moment
+// keeps each save whole or not at all, and the later one only with the one before.
+TEST_F(SaveFaultTest, KilledInSavesMadeInPlayOneFrameAfterAnother) {
+  killEverywhere([&] { startAtLevel2(); },
+                 [&] {
+                   open();
+                   setLevel(3);
+                   so->flushSoon();
+                   world.advanceTo(world.now() + 42);
+                   so->data.set("d", "4");
+                   so->flushSoon();
+                   world.advanceTo(world.now() + 42);
+                 },
+                 [&](bool finished) {
+                   const int saved = level(), later = so->data.get("d").toInt();
+                   EXPECT_THAT(saved, AnyOf(finished ? 3 : 2, 3));
+                   EXPECT_THAT(later, AnyOf(finished ? 4 : 0, 4));
+                   EXPECT_TRUE(later == 0 || saved == 3) << "the later save kept without the one before";
+                 });
+}
+
 TEST_F(SaveFaultTest, WhatIsAskedOfTheStoreAfterASaveMadeInPlayWaitsForIt) {
   struct Case {
     std::string what;
