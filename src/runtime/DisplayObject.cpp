@@ -145,7 +145,11 @@ void DisplayObject::surveyOwn(Survey& survey, const Matrix& outer, double opacit
     return survey.add(serial(), state.value(), boundsThrough(screen), unsettled());
   }
   std::optional<Survey::Clipping> masked, faded;
-  if (look && look->mask) masked.emplace(survey, screen.map(*look->mask), (Digest() << look.get() << screen).value());
+  if (look && look->mask) {
+    // As drawPlaced clips to it: a rectangle on the screen's axes stays one.
+    const bool boxed = look->maskRadius <= 0 && screen.b == 0 && screen.c == 0;
+    masked.emplace(survey, screen.map(*look->mask), (Digest() << look.get() << screen).value(), boxed);
+  }
   if (opacity < 1 && !fadesItself()) {
     // Drawn apart and laid on at one opacity: each pixel depends only on the parts that cover it, drawn opaque.
     faded.emplace(survey, survey.visibleArea(), (Digest() << serial() << opacity).value());

@@ -362,6 +362,7 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
       // Cairo smooths an edge a little otherwise near the end of a clip, or within a clip of several rectangles:
       // the parts are drawn in the rectangle around them with a margin, as a group, and only they are laid on.
       const Rect margined = piece.area.grown(EDGE_MARGIN).intersected(piece.band);
+      grouped.fetch_add(1, std::memory_order_relaxed);
       column.clip(margined);
       cairo_push_group(column.cairo());
       paint(column, piece, margined);

@@ -96,6 +96,9 @@ class Runtime {
   /// What the last `draw` changed on its canvas, in the canvas's pixels, in whole pixels and not overlapping. Empty
   /// when nothing changed.
   const std::vector<Rect>& changed() const { return damage; }
+  /// How many lots of changed parts the drawings so far drew as a group with a margin, then laid on, rather than
+  /// straight through the clip of their parts.
+  unsigned groupsDrawn() const { return grouped.load(std::memory_order_relaxed); }
   /// Draws the whole visible area as `draw` does on new pixels, and leaves what the next `draw` compares with as it
   /// was: for pictures of the screen beside it.
   void drawWhole(Canvas& canvas);
@@ -163,6 +166,7 @@ class Runtime {
   /// The pictures of hidden subtrees that the last drawing wanted painted ahead, by serial, at their sizes and angles.
   std::unordered_multimap<std::uint64_t, Matrix> lastAhead;
   std::vector<Rect> damage;
+  std::atomic<unsigned> grouped = 0;
   /// What the last `draw` drew, and where.
   struct Screen {
     Pixels target;

@@ -121,9 +121,9 @@ void Survey::put(std::uint64_t object, std::uint64_t state, const Rect& touched,
   reached = reached.united(clipped);
   const Rect hiding = clipState == 0 ? cover.intersected(clipping) : Rect{};
   if (!hiding.empty()) covering.push_back(list.size());
-  // A mask's edge is smoothed as a vector's is.
+  // A mask's edge is smoothed as a vector's is, but for a rectangle's, whose pixels each let through what it covers.
   list.push_back({object, (Digest() << state << clipState).value(), clipped, unsettled, hiding,
-                  inPlace && clipState == 0, picture && clipState == 0});
+                  inPlace && (clipState == 0 || clipBoxed), picture && (clipState == 0 || clipBoxed)});
 }
 
 bool Survey::hidden(long index, const Rect& area) const { return lastHiding(area) > index; }
@@ -151,15 +151,17 @@ Survey::Folding::Folding(Survey& survey) : survey(survey), outer(std::exchange(s
 
 Survey::Folding::~Folding() { survey.folding = outer; }
 
-Survey::Clipping::Clipping(Survey& survey, const Rect& area, std::uint64_t state)
-    : survey(survey), outerArea(survey.clipping), outerState(survey.clipState) {
+Survey::Clipping::Clipping(Survey& survey, const Rect& area, std::uint64_t state, bool boxed)
+    : survey(survey), outerArea(survey.clipping), outerState(survey.clipState), outerBoxed(survey.clipBoxed) {
   survey.clipping = survey.clipping.intersected(area.grown(1).roundedOut());
   survey.clipState = (Digest() << outerState << state).value();
+  survey.clipBoxed = outerBoxed && boxed;
 }
 
 Survey::Clipping::~Clipping() {
   survey.clipping = outerArea;
   survey.clipState = outerState;
+  survey.clipBoxed = outerBoxed;
 }
 
 std::vector<Rect> changedBetween(const Survey& before, const Survey& after, const Rect& visible) {

@@ -46,10 +46,11 @@ class Survey {
     bool unsettled = false;
     /// Whole pixels that it paints over entirely, hiding what lies below.
     Rect cover;
-    /// Pixels laid on whole pixel for whole pixel and unmasked, which come out the same through any clip.
+    /// Pixels laid on whole pixel for whole pixel, unmasked or through a boxed clip (see Clipping), which come out the
+    /// same through any clip.
     bool inPlace = false;
-    /// An unmasked picture that the drawing lays on from pixels, copied or resampled, which come out the same through
-    /// any clip, unless it paints it then.
+    /// A picture, unmasked or through a boxed clip, that the drawing lays on from pixels, copied or resampled, which
+    /// come out the same through any clip, unless it paints it then.
     bool picture = false;
   };
 
@@ -114,10 +115,13 @@ class Survey {
     bool allCopied = true;
   };
 
-  /// While it lasts, what is added is clipped to `area`, in pixels, which has the digest `state`.
+  /// While it lasts, what is added is clipped to `area`, in pixels, which has the digest `state`. `boxed`: the clip is
+  /// `area` itself, a rectangle on the screen's axes with no rounded corners, whose edges may lie on fractions of a
+  /// pixel: each pixel lets through the share of it that the rectangle covers, whatever clip of whole pixels it is
+  /// drawn within, so that pixels laid on in place through it still come out the same through any such clip.
   class Clipping {
    public:
-    Clipping(Survey& survey, const Rect& area, std::uint64_t state);
+    Clipping(Survey& survey, const Rect& area, std::uint64_t state, bool boxed = false);
     Clipping(const Clipping&) = delete;
     ~Clipping();
 
@@ -125,6 +129,7 @@ class Survey {
     Survey& survey;
     Rect outerArea;
     std::uint64_t outerState;
+    bool outerBoxed;
   };
 
  private:
@@ -138,6 +143,8 @@ class Survey {
   std::vector<std::size_t> covering;
   Rect visible, clipping, reached;
   std::uint64_t clipState = 0;
+  /// Whether every clip in force is boxed (see Clipping).
+  bool clipBoxed = true;
   Folding* folding = nullptr;
 };
 

@@ -330,6 +330,64 @@ TEST_F(RedrawAtScaleTest, APartOverSomethingOpaqueDrawnWithoutAMarginComesOutAsA
   }
 }
 
+TEST_F(RedrawAtScaleTest, WhatIsSeenThroughARectangleIsDrawnStraightAndComesOutAsAWholeDrawingToTheStep) {
+  // Pictures standing still, pulsing, and turned and pulsing, seen through rectangles whose edges fall on fractions of
+  // pixels, over a ground. A pixel that such a rectangle cuts lets through the share of it that the rectangle covers,
+  // whatever clip of whole pixels it is drawn in: a part of the screen there is drawn straight through its clip, with
+  // no group, and must come out as the whole drawing does, to the step.
+  show(R"({layers: [
+    {rect: [-100, -75, 840, 1270], color: "#f4e9d8"},
+    {mask: [101.3, 203.7, 297.1, 251.9], layers: [
+      {svg: '<rect x="0" y="0" width="420" height="300" fill="#3366cc"/><circle cx="150" cy="120" r="90.3"
+              fill="#aa5522"/><path d="M10 290L400 10" stroke="#224466" stroke-width="7.3"/>', at: [60, 180]}]},
+    {mask: [93.9, 560.2, 211.4, 180.6], layers: [
+      {svg: '<circle r="120.6" fill="#3355aa"/><rect x="-30" y="-130" width="60" height="60" fill="#aa8833"/>',
+       at: [200, 650], pulse: [0.2, 12]}]},
+    {mask: [340.6, 560.2, 203.1, 180.6], layers: [
+      {svg: '<rect x="-100" y="-100" width="200" height="200" fill="#33aa55"/>', at: [440, 650], rot: 17, pulse: [0.15, 12]}]}]})");
+  // Pictures laid on from their pixels, which move by whole pixels of the screen.
+  const auto square = [](double side, Color color) {
+    return std::make_shared<runtime::Image>(Rect{0, 0, side, side}, [=](runtime::Canvas& canvas) {
+      canvas.fill({1.3, 1.3, side - 2.6, side - 2.6}, color, 4);
+    });
+  };
+  const auto mover = world->root().add<runtime::Bitmap>(square(18, Color::rgb(0x226644)));
+  const auto other = world->root().add<runtime::Bitmap>(square(14, Color::rgb(0x662244)));
+  const runtime::Pixels screen(555, 972), whole(555, 972);
+  const auto drawOn = [&](const runtime::Pixels& pixels, bool all) {
+    runtime::Canvas canvas(pixels);
+    canvas.transform(runtime::Matrix::placing({}, 555 / 640.0, 555 / 640.0));
+    all ? world->drawWhole(canvas) : world->draw(canvas);
+  };
+  // Two of them, so that a part of the screen has two rectangles, across the corners and edges of those seen through.
+  const runtime::Point corners[] = {{92, 195}, {390, 200}, {95, 448},  {392, 447}, {240, 196}, {90, 330},
+                                    {86, 552}, {298, 735}, {334, 640}, {537, 555}, {200, 733}};
+  const double pixel = 640 / 555.0;
+  const auto place = [&](const runtime::Point& at, int frame) {
+    const auto onPixels = [&](double x, double y) {
+      return runtime::Point{std::round(x / pixel) * pixel, std::round(y / pixel) * pixel};
+    };
+    const runtime::Point first = onPixels(at.x + frame % 3 * 2, at.y + frame % 4),
+                         second = onPixels(at.x + 12 + frame % 5, at.y + 25 + frame % 2 * 3);
+    mover->setPosition(first.x, first.y);
+    other->setPosition(second.x, second.y);
+  };
+  // Pictures that pulse or turn are painted the first times they are seen.
+  for (int frame = 0; frame < 30; ++frame) {
+    ticks(1);
+    drawOn(screen, false);
+  }
+  for (int frame = 0; frame < 110; ++frame) {
+    ticks(1);
+    place(corners[frame % 11], frame);
+    const unsigned groups = world->groupsDrawn();
+    drawOn(screen, false);
+    EXPECT_EQ(world->groupsDrawn(), groups) << "frame " << frame;
+    drawOn(whole, true);
+    EXPECT_EQ(drive::compare(screen, whole, 0).pixels, 0) << "frame " << frame;
+  }
+}
+
 }  // namespace
 
 TEST_F(RedrawAtScaleTest, PicturesThatTurnOrStretchThroughSizesThatComeRoundComeOutAsResampledEachTime) {
