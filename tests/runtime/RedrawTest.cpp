@@ -365,3 +365,34 @@ TEST_F(RedrawAtScaleTest, PicturesThatTurnOrStretchThroughSizesThatComeRoundCome
     EXPECT_EQ(drive::compare(screen, again, 0).pixels, 0) << "frame " << frame;
   }
 }
+
+TEST_F(RedrawAtScaleTest, ALargePictureThatMovesOnInEveryFrameIsDrawnFromItsPixelsOnALargeScreenAsOnASmallOne) {
+  // A picture larger than a frame paints on a screen of the design's size, but not than one of four times its pixels,
+  // goes between two widths in every frame, as a sway goes through its angles: it is never at one for two frames
+  // running. Once seen at both it is drawn from its pixels at each, as it is on the smaller screen, rather than
+  // painted as vectors in every frame, and each frame shows what a whole drawing shows.
+  show(R"({layers: [{rect: [0, 0, 640, 1120], color: "#f4e9d8"}]})");
+  const auto panel = std::make_shared<runtime::Image>(Rect{0, 0, 300, 500}, [](runtime::Canvas& canvas) {
+    for (int y = 0; y < 500; y += 50) canvas.fill({0, 1.0 * y, 300, 30}, Color::rgb(0x884466), 10);
+  });
+  const auto moving = world->root().add<runtime::Bitmap>(panel);
+  moving->setPosition(100.3, 200.6);
+  const runtime::Pixels screen(1111, 1944), again(1111, 1944);
+  const auto onScreen = [&](const runtime::Pixels& pixels) {
+    runtime::Canvas canvas(pixels);
+    canvas.transform(runtime::Matrix::placing({}, 1111 / 640.0, 1111 / 640.0));
+    return canvas;
+  };
+  for (int frame = 0; frame < 12; ++frame) {
+    ticks(1);
+    moving->setScaleX(frame % 2 == 0 ? 1 : 1.02);
+    runtime::Canvas canvas = onScreen(screen);
+    world->draw(canvas);
+    if (frame >= 4) {
+      EXPECT_EQ(world->rasterCache().standIns(), 0) << "frame " << frame;
+    }
+    runtime::Canvas whole = onScreen(again);
+    world->drawAgain(whole);
+    EXPECT_EQ(drive::compare(screen, again, 0).pixels, 0) << "frame " << frame;
+  }
+}
