@@ -292,7 +292,16 @@ TEST_F(RedrawTest, APictureKeptOnTheDesignsScreenIsKeptOnALargerOne) {
 }
 
 /// Shows a scene at the default window's scale, where edges fall on fractions of pixels.
-class RedrawAtScaleTest : public RuntimeTest {};
+class RedrawAtScaleTest : public RuntimeTest {
+ protected:
+  /// A canvas on the pixels of a window as wide as they are.
+  static runtime::Canvas onScreen(const runtime::Pixels& pixels) {
+    runtime::Canvas canvas(pixels);
+    const double scale = pixels.width() / 640.0;
+    canvas.transform(runtime::Matrix::placing({}, scale, scale));
+    return canvas;
+  }
+};
 
 TEST_F(RedrawAtScaleTest, APartOverSomethingOpaqueDrawnWithoutAMarginComesOutAsAWholeDrawingToTheStep) {
   // A ground and a veil whose edges lie beyond the screen; boxes, one rounded, a text and a picture standing still; a
@@ -349,11 +358,6 @@ TEST_F(RedrawAtScaleTest, PicturesThatTurnOrStretchThroughSizesThatComeRoundCome
   const auto stretched = world->root().add<runtime::Bitmap>(slab);
   stretched->setPosition(90.3, 700.6);
   const runtime::Pixels screen(555, 972), again(555, 972);
-  const auto onScreen = [&](const runtime::Pixels& pixels) {
-    runtime::Canvas canvas(pixels);
-    canvas.transform(runtime::Matrix::placing({}, 555 / 640.0, 555 / 640.0));
-    return canvas;
-  };
   // Three times round: seen once, then kept, then copied.
   for (int frame = 0; frame < 90; ++frame) {
     ticks(1);
@@ -378,11 +382,6 @@ TEST_F(RedrawAtScaleTest, ALargePictureThatMovesOnInEveryFrameIsDrawnFromItsPixe
   const auto moving = world->root().add<runtime::Bitmap>(panel);
   moving->setPosition(100.3, 200.6);
   const runtime::Pixels screen(1111, 1944), again(1111, 1944);
-  const auto onScreen = [&](const runtime::Pixels& pixels) {
-    runtime::Canvas canvas(pixels);
-    canvas.transform(runtime::Matrix::placing({}, 1111 / 640.0, 1111 / 640.0));
-    return canvas;
-  };
   for (int frame = 0; frame < 12; ++frame) {
     ticks(1);
     moving->setScaleX(frame % 2 == 0 ? 1 : 1.02);
