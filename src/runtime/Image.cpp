@@ -378,6 +378,16 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& neede
     if (!made->painted) made->raster.lock()->lastUsed = frame;
     return made->painted ? nullptr : made->raster.lock();
   }
+  // A raster too large for a frame is painted ahead once the picture has been wanted at its size and angle in two
+  // frames running, which never comes for one that moves on in every frame, as a swaying one does: drawn as vectors
+  // meanwhile in every frame, on a larger screen it is painted in the frame up to as many tiles as the screen holds
+  // of those of the design's size, as it is there.
+  const bool movesOn =
+      !costly && std::ranges::any_of(choices, [&](const Choice& choice) { return choice.frame == frame - 1; }) &&
+      std::ranges::none_of(
+          choices, [&](const Choice& choice) { return choice.frame == frame - 1 && alike(choice.linear, linear); });
+  const double inFrame =
+      costly ? LARGEST_RASTER_IN_FRAME / 4 : LARGEST_RASTER_IN_FRAME * (movesOn ? cache().screenScaling() : 1);
   std::erase_if(choices, [&](const Choice& choice) { return choice.frame < frame; });
   const auto chosen = [&](std::shared_ptr<Raster> raster) {
     choices.push_back({linear, frame, raster, raster == nullptr});
@@ -409,8 +419,7 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& neede
   const bool resampled = costly || (!fromPixels && movedSinceLastFrame(linear));
   if (seenBefore(linear) && !cache().isBusy()) {
     auto raster = addRaster(linear);
-    if (!raster || raster->area.width * raster->area.height <= LARGEST_RASTER_IN_FRAME / (costly ? 4 : 1))
-      return chosen(raster);
+    if (!raster || raster->area.width * raster->area.height <= inFrame) return chosen(raster);
     raster->pending = true;
     return pendingOne(raster);
   }

@@ -19,8 +19,9 @@ constexpr long RECENT_FRAMES = 96;
 /// A pose not drawn for this many frames is let go, as its person has gone or stopped.
 constexpr long IDLE_FRAMES = 240;
 constexpr double BYTES_A_PIXEL = 4;
-/// What pictures may keep as resampled, apart from their other pixels, in pixels.
-constexpr double TURNED_PIXELS = (16 << 20) / BYTES_A_PIXEL;
+/// What pictures may keep as resampled, apart from their other pixels, in pixels: a whole sway of the largest that
+/// turns at rest, a cape whose folds take 45 angles each, and which is then never resampled, on any screen.
+constexpr double TURNED_PIXELS = (32 << 20) / BYTES_A_PIXEL;
 /// A resampling not drawn for this many frames is let go; a sway comes round within them. Resamplings seen once are
 /// remembered for as long, and at most so many of them for a raster.
 constexpr long TURNED_FRAMES = 96;

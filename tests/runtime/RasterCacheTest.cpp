@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,41 @@ TEST(RasterCacheTest, PicturesBeyondTheBoundGoLeastLatelyDrawnFirstAndInTheOrder
     if (added[each].expired()) gone.push_back(each);
   }
   EXPECT_EQ(gone, (std::vector<int>{7, 900, 1501})) << "1, 501 and 1001 were drawn on frame 5 too, before 1501";
+}
+
+TEST(RasterCacheTest, AWholeSwayOfTurnedPixelsStaysKeptOnceSeenTwice) {
+  // A cape's folds turn through 45 angles that come round, each onto its own part of the screen: seen once, then
+  // made and kept, then found kept each time round after, on a screen of the design's size and on one with four times
+  // its pixels, where each part is four times as large. Made again, each would be resampled in every frame.
+  constexpr int ANGLES = 45;
+  for (const double scale : {1.0, 4.0}) {
+    RasterCache cache;
+    cache.fitScreen(scale * 640 * 1120);
+    const auto cape = std::make_shared<Raster>();
+    cape->area = {0, 0, 200, 400};
+    // What a sway of such a cape takes: 45 parts of 120,000 pixels each on the design's screen, 20 MB in all.
+    const double side = std::sqrt(120e3 * scale);
+    std::vector<std::shared_ptr<Raster::Turned>> made(ANGLES);
+    for (int round = 0; round < 4; ++round) {
+      for (int angle = 0; angle < ANGLES; ++angle) {
+        const double turn = 0.01 * (angle + 1);
+        const Canvas::Resampling resampling{{std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn), 3, 5},
+                                            true};
+        const auto turned = cache.turned(*cape, resampling, {10, 20, side, side});
+        if (round == 0) {
+          EXPECT_FALSE(turned) << "seen once, angle " << angle;
+        } else if (round == 1) {
+          ASSERT_TRUE(turned) << "scale " << scale << ", seen again, angle " << angle;
+          turned->inked = turned->area;
+          cache.madeTurned(*turned);
+          made[angle] = turned;
+        } else {
+          EXPECT_EQ(turned, made[angle]) << "scale " << scale << ", round " << round << ", angle " << angle;
+        }
+        cache.endFrame();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -292,7 +292,16 @@ TEST_F(RedrawTest, APictureKeptOnTheDesignsScreenIsKeptOnALargerOne) {
 }
 
 /// Shows a scene at the default window's scale, where edges fall on fractions of pixels.
-class RedrawAtScaleTest : public RuntimeTest {};
+class RedrawAtScaleTest : public RuntimeTest {
+ protected:
+  /// A canvas on the pixels of a window as wide as they are.
+  static runtime::Canvas onScreen(const runtime::Pixels& pixels) {
+    runtime::Canvas canvas(pixels);
+    const double scale = pixels.width() / 640.0;
+    canvas.transform(runtime::Matrix::placing({}, scale, scale));
+    return canvas;
+  }
+};
 
 TEST_F(RedrawAtScaleTest, APartOverSomethingOpaqueDrawnWithoutAMarginComesOutAsAWholeDrawingToTheStep) {
   // A ground and a veil whose edges lie beyond the screen; boxes, one rounded, a text and a picture standing still; a
@@ -407,17 +416,38 @@ TEST_F(RedrawAtScaleTest, PicturesThatTurnOrStretchThroughSizesThatComeRoundCome
   const auto stretched = world->root().add<runtime::Bitmap>(slab);
   stretched->setPosition(90.3, 700.6);
   const runtime::Pixels screen(555, 972), again(555, 972);
-  const auto onScreen = [&](const runtime::Pixels& pixels) {
-    runtime::Canvas canvas(pixels);
-    canvas.transform(runtime::Matrix::placing({}, 555 / 640.0, 555 / 640.0));
-    return canvas;
-  };
   // Three times round: seen once, then kept, then copied.
   for (int frame = 0; frame < 90; ++frame) {
     ticks(1);
     stretched->setScaleY(1 - 0.0003 * (frame % 30));
     runtime::Canvas canvas = onScreen(screen);
     world->draw(canvas);
+    runtime::Canvas whole = onScreen(again);
+    world->drawAgain(whole);
+    EXPECT_EQ(drive::compare(screen, again, 0).pixels, 0) << "frame " << frame;
+  }
+}
+
+TEST_F(RedrawAtScaleTest, ALargePictureThatMovesOnInEveryFrameIsDrawnFromItsPixelsOnALargeScreenAsOnASmallOne) {
+  // A picture larger than a frame paints on a screen of the design's size, but not than one of four times its pixels,
+  // goes between two widths in every frame, as a sway goes through its angles: it is never at one for two frames
+  // running. Once seen at both it is drawn from its pixels at each, as it is on the smaller screen, rather than
+  // painted as vectors in every frame, and each frame shows what a whole drawing shows.
+  show(R"({layers: [{rect: [0, 0, 640, 1120], color: "#f4e9d8"}]})");
+  const auto panel = std::make_shared<runtime::Image>(Rect{0, 0, 300, 500}, [](runtime::Canvas& canvas) {
+    for (int y = 0; y < 500; y += 50) canvas.fill({0, 1.0 * y, 300, 30}, Color::rgb(0x884466), 10);
+  });
+  const auto moving = world->root().add<runtime::Bitmap>(panel);
+  moving->setPosition(100.3, 200.6);
+  const runtime::Pixels screen(1111, 1944), again(1111, 1944);
+  for (int frame = 0; frame < 12; ++frame) {
+    ticks(1);
+    moving->setScaleX(frame % 2 == 0 ? 1 : 1.02);
+    runtime::Canvas canvas = onScreen(screen);
+    world->draw(canvas);
+    if (frame >= 4) {
+      EXPECT_EQ(world->rasterCache().standIns(), 0) << "frame " << frame;
+    }
     runtime::Canvas whole = onScreen(again);
     world->drawAgain(whole);
     EXPECT_EQ(drive::compare(screen, again, 0).pixels, 0) << "frame " << frame;
