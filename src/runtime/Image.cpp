@@ -296,6 +296,7 @@ void Image::paintTile(Raster& raster, Raster::Tile& tile) const {
     const Rect inner = opaqueWithin(*tile.pixels, {0, 0, tile.area.width, tile.area.height});
     tile.opaque = {inner.x + tile.area.x, inner.y + tile.area.y, inner.width, inner.height};
     tile.ready = true;
+    raster.paintedPixels += static_cast<long>(tile.area.width * tile.area.height);
   });
 }
 

@@ -197,9 +197,10 @@ void RasterCache::endFrame() {
     });
   };
   std::erase_if(rasters, [&](const auto& raster) {
-    for (const auto& tile : raster->tiles) {
-      if (raster->heldAway < drawnFrames && (tile.ready || raster->whole)) pixels += tile.area.width * tile.area.height;
-    }
+    // Pixels held whole count all of them; a picture in tiles those painted, summed as they are rather than walked
+    // here in every frame.
+    if (raster->heldAway < drawnFrames)
+      pixels += raster->whole ? pixelsOf(*raster) : static_cast<double>(raster->paintedPixels.load());
     const bool goes =
         (++count > MOST_RASTERS || pixels > BUDGET_PIXELS * screenScale) && raster->lastUsed < drawnFrames;
     if (goes) letGoOfTurned(*raster, drawnFrames + 1);

@@ -44,6 +44,8 @@ struct Raster : std::enable_shared_from_this<Raster> {
   /// For a raster that may be resampled, where separate tiles would show their seams: its tiles are columns of this.
   std::optional<Pixels> whole;
   Rect area;
+  /// The pixels of a picture's tiles that are painted, as the cache counts them.
+  std::atomic<long> paintedPixels = 0;
   long lastUsed = 0;
   /// The last frame for which it was held for something that comes and goes, while it was away: then its pixels do not
   /// count against the pictures' budget, so that it does not push out what the screen shows.
