@@ -52,12 +52,10 @@ void SelectScene::_start() {
   showSoundState();
   showLastPlayed();
   paintPagesAhead();
-  // Its art is read here, under the cover, rather than in the frame that its button opens it in, and its pictures are
-  // painted ahead as they stand once it is open.
+  // Its art is read here, under the cover, rather than in the frame that its button opens it in. Its pictures are not
+  // painted ahead: pixels painted at its full size would be stretched from, or drawn, in frames of its opening and
+  // closing where it is otherwise painted or stretched from pixels of its own sizes, and would show.
   yelmoraPop = std::make_shared<YelmoraPop>();
-  addChild(yelmoraPop);
-  yelmoraPop->standOpen();
-  runtime::Runtime::current().paintAhead(*yelmoraPop);
 
   if (selectedStageHasOwnMusic()) {
     main.soundMaster->playFadeBGM("BGM_MAIN");

@@ -31,12 +31,6 @@ void BasePop::openCommon() {
   if (closeBtn) Tutility::toEnabled(*closeBtn, true);
 }
 
-void BasePop::standOpen() {
-  if (stat > 0) return;
-  setPosition(0, 0);
-  gotoAndStop(OPEN_FRAME);
-}
-
 void BasePop::closeCommon() {
   if (!isPlaying()) dogaCloseCommon();
 }

@@ -24,10 +24,6 @@ class BasePop : public runtime::Clip {
   virtual void frameEnd();
   /// The end of the opening animation.
   virtual void openEnd();
-  /// Stands the closed popup as it shows once open, still hidden, so that its pictures can be painted ahead there: its
-  /// dialog grows and shrinks from their pixels, where it would otherwise paint its shapes at each size it opens
-  /// through. Opening starts its animation from the beginning all the same.
-  void standOpen();
   /// 1 from the opening until the closing animation has ended, else 0.
   int getIsStat() const { return stat; }
   /// Unregisters every button and tap on or inside the popup and takes its children off. It is not used again.

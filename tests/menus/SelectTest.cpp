@@ -160,13 +160,11 @@ TEST_F(SelectTest, HeaderButtons) {
   EXPECT_EQ(scene(), SceneClass::StickerScene);
 }
 
-// The series popup stands hidden as it shows once open, for its pictures to be painted ahead there: what it will show
-// takes no tap meanwhile, and it opens through the whole of its animation.
-TEST_F(SelectTest, TheSeriesPopupStandsHiddenAndOpensFromItsStart) {
+// The series popup, made under the cover, takes no tap before it opens, and it opens through the whole of its
+// animation.
+TEST_F(SelectTest, TheSeriesPopupTakesNoTapBeforeItOpensAndOpensFromItsStart) {
   enterSelect({});
-  tapWithinOneFrame("YelmoraPop._dialogMC._takoBtn");
-  frames(4);
-  EXPECT_TRUE(openedPages().empty());
+  EXPECT_FALSE(isShown("YelmoraPop._dialogMC._takoBtn"));
   tapWithinOneFrame("_seriesBtn");
   const runtime::DisplayObject& dialog = object("YelmoraPop._dialogMC");
   const auto& popup = dynamic_cast<const runtime::Clip&>(*dialog.parent());
