@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cmath>
+
 #include "runtime/DisplayObject.h"
 #include "runtime/Image.h"
+#include "runtime/Survey.h"
 
 namespace runtime {
 
@@ -26,6 +29,23 @@ class Bitmap : public DisplayObject {
   void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override {
     // Pixels that the picture no longer remembers would be drawn otherwise now.
     held = picture && picture->keep(screen);
+    // Remembered pixels of scattered things, as a band of rain has, are surveyed where they have something: copied,
+    // they leave the rest of the screen as it is.
+    if (held && !survey.folds()) {
+      if (const auto inked = picture->inkedOn(screen, survey.visibleArea());
+          inked && opaqueArea(screen, opacity, survey.visibleArea()).empty()) {
+        const std::uint64_t state = (Digest() << contentState() << opacity << screen).value();
+        const Point origin = screen.map(Point{});
+        for (const Rect& part : *inked) {
+          // A part is the same one wherever the picture is moved.
+          const std::uint64_t object =
+              (Digest() << serial() << part.x - std::floor(origin.x + 0.501) << part.y - std::floor(origin.y + 0.501))
+                  .value();
+          survey.addInPlace(object, state, part, unsettled());
+        }
+        return;
+      }
+    }
     // Its remembered pixels are copied onto whole pixels; others are resampled, or painted. One painted lately is
     // likely to be painted again, and the part of the screen drawn straight would then be drawn again as a group.
     surveyAsOne(survey, screen, opacity, held, picture && !picture->paintedLately());

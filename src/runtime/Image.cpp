@@ -117,6 +117,60 @@ Rect inkedWithin(const Pixels& pixels) {
   return right > left ? Rect{1.0 * left, 1.0 * top, 1.0 * (right - left), 1.0 * (bottom - top)} : Rect{};
 }
 
+/// The rectangles of blocks of the pixels outside which all are transparent, none where all are, or unset where every
+/// block has something: a picture of scattered things, as a band of rain is, is mostly transparent within its tiles.
+std::optional<std::vector<Rect>> inkedBlocks(const Pixels& pixels) {
+  constexpr int BLOCK = 16;
+  const int width = pixels.width(), height = pixels.height(), columns = (width + BLOCK - 1) / BLOCK,
+            rows = (height + BLOCK - 1) / BLOCK;
+  const unsigned char* data = pixels.data();
+  const auto stride = static_cast<size_t>(pixels.stride());
+  std::vector<char> inked(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* row = data + static_cast<size_t>(y) * stride;
+    char* blocks = inked.data() + static_cast<size_t>(y / BLOCK) * static_cast<size_t>(columns);
+    for (int column = 0; column < columns; ++column) {
+      if (blocks[column]) continue;
+      const int from = column * BLOCK, to = std::min(width, from + BLOCK);
+      for (int x = from; x < to && !blocks[column]; ++x) {
+        std::uint32_t value;
+        std::memcpy(&value, row + static_cast<size_t>(x) * 4, sizeof value);
+        blocks[column] = value != 0;
+      }
+    }
+  }
+  if (std::ranges::all_of(inked, [](char each) { return each != 0; })) return std::nullopt;
+  // Runs along each row of blocks; a run like one just above it lengthens that one.
+  std::vector<Rect> found;
+  std::vector<size_t> above;
+  for (int row = 0; row < rows; ++row) {
+    std::vector<size_t> here;
+    const double top = row * BLOCK, tall = std::min(height - row * BLOCK, BLOCK);
+    for (int column = 0; column < columns;) {
+      const size_t at = static_cast<size_t>(row) * static_cast<size_t>(columns);
+      if (!inked[at + static_cast<size_t>(column)]) {
+        ++column;
+        continue;
+      }
+      int end = column;
+      while (end < columns && inked[at + static_cast<size_t>(end)]) ++end;
+      const Rect run{1.0 * column * BLOCK, top, 1.0 * (std::min(width, end * BLOCK) - column * BLOCK), tall};
+      const auto like = std::ranges::find_if(
+          above, [&](size_t each) { return found[each].x == run.x && found[each].width == run.width; });
+      if (like != above.end()) {
+        found[*like].height += tall;
+        here.push_back(*like);
+      } else {
+        here.push_back(found.size());
+        found.push_back(run);
+      }
+      column = end;
+    }
+    above.swap(here);
+  }
+  return found;
+}
+
 /// Whether the canvas draws on whole pixels, moved by whole pixels and clipped to rectangles of them: there pixels laid
 /// on in place, if opaque, come out as they are.
 bool onWholePixels(Canvas& canvas) {
@@ -225,7 +279,10 @@ void Image::drawRaster(Canvas& canvas, Raster& raster, double alpha) const {
   const Rect needed = canvas.visibleArea().grown(raster.whole ? FILTER_REACH : 0);
   // Opaque pixels laid over others, at full opacity and whole pixel for whole pixel, replace them: where all that is
   // drawn of a tile is opaque, it is copied, which is quicker.
-  const bool copies = !raster.whole && alpha >= 1 && onWholePixels(canvas);
+  const bool onWhole = !raster.whole && onWholePixels(canvas), copies = onWhole && alpha >= 1;
+  // Transparent pixels laid over others leave them as they are: on whole pixels only the blocks of a tile that have
+  // something are laid on.
+  const bool over = onWhole && cairo_get_operator(canvas.cairo()) == CAIRO_OPERATOR_OVER;
   for (Raster::Tile& tile : raster.tiles) {
     if (!tile.area.overlaps(needed)) continue;
     paintTile(raster, tile);
@@ -236,6 +293,15 @@ void Image::drawRaster(Canvas& canvas, Raster& raster, double alpha) const {
       canvas.clip(tile.opaque);
       cairo_set_operator(canvas.cairo(), CAIRO_OPERATOR_SOURCE);
       canvas.paint(*tile.pixels, tile.area);
+    } else if (over && tile.inked) {
+      if (std::ranges::none_of(*tile.inked, [&](const Rect& part) { return part.overlaps(needed); })) continue;
+      const Canvas::Saved saved(canvas);
+      cairo_new_path(canvas.cairo());
+      for (const Rect& part : *tile.inked) {
+        if (part.overlaps(needed)) cairo_rectangle(canvas.cairo(), part.x, part.y, part.width, part.height);
+      }
+      cairo_clip(canvas.cairo());
+      canvas.paint(*tile.pixels, tile.area, alpha);
     } else {
       canvas.paint(*tile.pixels, tile.area, alpha);
     }
@@ -295,9 +361,44 @@ void Image::paintTile(Raster& raster, Raster::Tile& tile) const {
     painter(own);
     const Rect inner = opaqueWithin(*tile.pixels, {0, 0, tile.area.width, tile.area.height});
     tile.opaque = {inner.x + tile.area.x, inner.y + tile.area.y, inner.width, inner.height};
+    if (!raster.whole) {
+      tile.inked = inkedBlocks(*tile.pixels);
+      if (tile.inked) {
+        for (Rect& part : *tile.inked) part = {part.x + tile.area.x, part.y + tile.area.y, part.width, part.height};
+      }
+    }
     tile.ready = true;
     raster.paintedPixels += static_cast<long>(tile.area.width * tile.area.height);
   });
+}
+
+std::optional<std::vector<Rect>> Image::inkedOn(const Matrix& transform, const Rect& visible) const {
+  const auto raster = heldRaster({transform.a, transform.b, transform.c, transform.d});
+  if (!raster || raster->pending || raster->whole) return std::nullopt;
+  // As `draw` puts it.
+  const Point snap{std::floor(transform.tx + 0.501), std::floor(transform.ty + 0.501)};
+  const auto placed = [&](const Rect& rect) { return Rect{rect.x + snap.x, rect.y + snap.y, rect.width, rect.height}; };
+  std::vector<Rect> inked;
+  double covered = 0, held = 0;
+  for (const Raster::Tile& tile : raster->tiles) {
+    const Rect on = placed(tile.area).intersected(visible);
+    if (on.empty()) continue;
+    if (!tile.ready) return std::nullopt;
+    covered += on.width * on.height;
+    if (!tile.inked) {
+      inked.push_back(on);
+      held += on.width * on.height;
+      continue;
+    }
+    for (const Rect& part : *tile.inked) {
+      if (const Rect shown = placed(part).intersected(visible); !shown.empty()) {
+        inked.push_back(shown);
+        held += shown.width * shown.height;
+      }
+    }
+  }
+  if (held > covered / 2) return std::nullopt;
+  return inked;
 }
 
 Rect Image::opaqueOn(const Matrix& transform, const Rect& visible) const {

@@ -46,6 +46,10 @@ class Image : public std::enable_shared_from_this<Image> {
   bool keep(const Matrix& transform) const;
   /// Whole pixels within `visible` that a drawing through `transform`, from pixels already painted, covers wholly.
   Rect opaqueOn(const Matrix& transform, const Rect& visible) const;
+  /// Where within `visible` a drawing through `transform`, from pixels already painted, lays on something: rectangles
+  /// of whole pixels outside which those it copies are transparent. Unset where that is not known, or where they
+  /// take most of what it covers there.
+  std::optional<std::vector<Rect>> inkedOn(const Matrix& transform, const Rect& visible) const;
   /// How many times this thread has drawn an image on a screen in a stand-in form, which a drawing on the next frame
   /// would improve: painted while its pixels are not remembered yet, or stretched from pixels of another size.
   static unsigned standIns();

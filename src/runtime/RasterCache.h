@@ -21,6 +21,9 @@ struct Raster : std::enable_shared_from_this<Raster> {
     std::optional<Pixels> pixels;
     /// Once painted, a rectangle of it, in the same coordinates, whose pixels are all opaque.
     Rect opaque;
+    /// Once painted, where it has something, in rectangles of blocks in the same coordinates, outside which every
+    /// pixel is transparent; unset where all its blocks have something.
+    std::optional<std::vector<Rect>> inked;
     /// Whether `pixels` (and an image's `opaque`) are painted, for a thread that looks without painting, and whether
     /// painting an image's tile ahead has begun.
     std::atomic<bool> ready = false, begun = false;

@@ -343,32 +343,44 @@ void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Re
         continue;
       }
       // Over something opaque, pixels copied in place come out the same through any clip: no group is needed. Nor
-      // is it where pictures are laid on from pixels; where the drawing painted one of them, the lot is drawn again
-      // as a group, which lays on all of its parts.
-      Survey::Over over = survey ? Survey::Over::Copied : Survey::Over::Drawn;
-      for (size_t part = 0; part < piece.parts.size() && over != Survey::Over::Drawn; ++part) {
-        if (const Survey::Over here = survey->copiedOver(piece.parts[part]); here != Survey::Over::Copied) over = here;
+      // is it where pictures are laid on from pixels; where the drawing painted one of them, those parts are drawn
+      // again as a group, which lays on all of them. The other parts of the lot are grouped apart, as a lot of their
+      // own: rain that falls over the whole screen changes parts everywhere, and only a few of them lie over something
+      // that is drawn otherwise.
+      std::vector<Rect> straightParts, groupedParts;
+      bool unlessPainted = false;
+      for (const Rect& part : piece.parts) {
+        const Survey::Over here = survey ? survey->copiedOver(part) : Survey::Over::Drawn;
+        (here == Survey::Over::Drawn ? groupedParts : straightParts).push_back(part);
+        unlessPainted |= here == Survey::Over::CopiedUnlessPainted;
       }
-      if (over != Survey::Over::Drawn) {
+      const auto around = [](const std::vector<Rect>& parts) {
+        Rect all = parts.front();
+        for (const Rect& part : parts) all = all.united(part);
+        return all;
+      };
+      if (!straightParts.empty()) {
         const unsigned painted = Image::paintedOnScreen();
         {
           Canvas straight(target.part(piece.band));
           straight.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
-          straight.clipToUnion(piece.parts);
-          paint(straight, piece, piece.area);
+          straight.clipToUnion(straightParts);
+          paint(straight, piece, around(straightParts));
         }
-        if (over == Survey::Over::Copied || Image::paintedOnScreen() == painted) continue;
+        if (unlessPainted && Image::paintedOnScreen() != painted)
+          groupedParts.insert(groupedParts.end(), straightParts.begin(), straightParts.end());
       }
+      if (groupedParts.empty()) continue;
       // Cairo smooths an edge a little otherwise near the end of a clip, or within a clip of several rectangles:
       // the parts are drawn in the rectangle around them with a margin, as a group, and only they are laid on.
-      const Rect margined = piece.area.grown(EDGE_MARGIN).intersected(piece.band);
+      const Rect margined = around(groupedParts).grown(EDGE_MARGIN).intersected(piece.band);
       grouped.fetch_add(1, std::memory_order_relaxed);
       column.clip(margined);
       cairo_push_group(column.cairo());
       paint(column, piece, margined);
       column.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));
       cairo_pop_group_to_source(column.cairo());
-      column.clipToUnion(piece.parts);
+      column.clipToUnion(groupedParts);
       // Within the parts the group is opaque, over black or over what hides them: laid on, it is a copy.
       cairo_set_operator(column.cairo(), CAIRO_OPERATOR_SOURCE);
       cairo_paint(column.cairo());

@@ -428,6 +428,40 @@ TEST_F(RedrawAtScaleTest, PicturesThatTurnOrStretchThroughSizesThatComeRoundCome
   }
 }
 
+TEST_F(RedrawAtScaleTest, APictureOfScatteredDropsThatFallsIsRedrawnWhereItsDropsAreAndComesOutAsAWholeDrawing) {
+  // Two bands of drops, as rain is, fall over a ground and a rounded box, which is drawn otherwise than copied; one
+  // of them is laid on at an opacity. Only where their drops were and are is the screen drawn again, not all that the
+  // bands cover, and each frame comes out as a whole drawing does, to the step.
+  show(R"({layers: [
+    {rect: [-100, -75, 840, 1270], color: "#93a3bf"},
+    {rect: [120, 300, 260, 200, 30], color: "#c2ad98"}]})");
+  const auto drops = std::make_shared<runtime::Image>(Rect{0, 0, 600, 320}, [](runtime::Canvas& canvas) {
+    for (int drop = 0; drop < 12; ++drop) {
+      canvas.fill({(drop * 227 % 590) + 0.4, drop * 26.0 + 0.3, 5, 36}, Color::rgb(0xe4f4ff, 0.8), 2);
+    }
+  });
+  const auto band = world->root().add<runtime::Bitmap>(drops), faded = world->root().add<runtime::Bitmap>(drops);
+  faded->setAlpha(0.7);
+  const runtime::Pixels screen(555, 972), whole(555, 972);
+  for (int frame = 0; frame < 40; ++frame) {
+    ticks(1);
+    band->setPosition(20, 180 + frame % 8 * 32.75);
+    faded->setPosition(30, 700 - frame % 8 * 32.75);
+    runtime::Canvas canvas = onScreen(screen);
+    world->draw(canvas);
+    runtime::Canvas all = onScreen(whole);
+    world->drawWhole(all);
+    EXPECT_EQ(drive::compare(screen, whole, 0).pixels, 0) << "frame " << frame;
+    double changed = 0;
+    for (const Rect& rect : world->changed()) changed += rect.width * rect.height;
+    // The bands' old and new places cover more than twice their area on the screen; the drops a fraction of that.
+    const double bands = 2 * 600 * 320 * (555 / 640.0) * (555 / 640.0);
+    if (frame >= 8) {
+      EXPECT_LT(changed, bands / 2) << "frame " << frame;
+    }
+  }
+}
+
 TEST_F(RedrawAtScaleTest, ALargePictureThatMovesOnInEveryFrameIsDrawnFromItsPixelsOnALargeScreenAsOnASmallOne) {
   // A picture larger than a frame paints on a screen of the design's size, but not than one of four times its pixels,
   // goes between two widths in every frame, as a sway goes through its angles: it is never at one for two frames
