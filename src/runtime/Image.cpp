@@ -168,6 +168,11 @@ std::optional<std::vector<Rect>> inkedBlocks(const Pixels& pixels) {
     }
     above.swap(here);
   }
+  // Each to what it has, so that on the screen it touches as few of the changed region's tiles as it can.
+  for (Rect& rect : found) {
+    const Rect inked = inkedWithin(pixels.part(rect));
+    rect = {rect.x + inked.x, rect.y + inked.y, inked.width, inked.height};
+  }
   return found;
 }
 
