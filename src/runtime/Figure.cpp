@@ -581,7 +581,7 @@ std::vector<std::shared_ptr<Raster>> Figure::Look::newLayers(const Rect& covered
 }
 
 void Figure::Look::paintTile(size_t layer, Raster& raster, Raster::Tile& tile, bool ahead) const {
-  std::call_once(tile.painted, [&] {
+  tile.painted([&] {
     if (!ahead) cache().addPosePaint();
     const unsigned awaitedBefore = Image::awaitedPixels();
     Canvas own(tile.pixels.emplace(tile.area.width, tile.area.height));
@@ -633,7 +633,7 @@ std::vector<Figure::Look::Part> Figure::Look::beginCut(Point whole, int most, do
       Raster::Tile& tile = whole.emplace_back();
       tile.area = layer->area;
       tile.pixels = joinedPieces(*layer);
-      std::call_once(tile.painted, [] {});
+      tile.painted([] {});
       tile.ready = true;
       const std::lock_guard lock(Workers::lazyState());
       layer->tiles.swap(whole);
@@ -721,7 +721,7 @@ void Figure::Look::endCut(std::vector<Part>& parts, Pieces& pieces) {
       Raster::Tile& tile = tiles[part.layer].emplace_back();
       tile.area = cell.area;
       tile.pixels = piece;
-      std::call_once(tile.painted, [] {});
+      tile.painted([] {});
       tile.ready = true;
       counts[part.layer].emplace_back(piece.surface().get(), cell.area.width * cell.area.height);
     }

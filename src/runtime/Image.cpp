@@ -327,7 +327,7 @@ bool Image::drawTurned(Canvas& canvas, Raster& raster, const Rect& area) const {
   if (resampling.toPixels.b == 0 && resampling.toPixels.c == 0) return false;
   const auto turned = cache().turned(raster, resampling, within);
   if (!turned) return false;
-  std::call_once(turned->made, [&] {
+  turned->made([&] {
     // Each pixel is resampled from the same place as on the target: a move by whole pixels keeps the transform on
     // the grid that gives each pixel alike.
     const Rect needed = canvas.matrix().inverted().map(within).grown(FILTER_REACH);
@@ -358,7 +358,7 @@ bool Image::drawTurned(Canvas& canvas, Raster& raster, const Rect& area) const {
 }
 
 void Image::paintTile(Raster& raster, Raster::Tile& tile) const {
-  std::call_once(tile.painted, [&] {
+  tile.painted([&] {
     Canvas own(tile.pixels.emplace(raster.whole ? raster.whole->columns(tile.area.x - raster.area.x, tile.area.width)
                                                 : Pixels::apart(tile.area.width, tile.area.height)));
     own.oneOff = true;

@@ -7,17 +7,39 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/Canvas.h"
 
 namespace runtime {
 
+/// Runs a call once, however many threads ask at a time; a thread that asks meanwhile waits until it is done. Unlike
+/// std::call_once, whose end wakes waiters through the system whether any wait or not, it costs only a look at a flag
+/// once done, and no call into the system where no other thread waits: pixels are painted once in their thousands.
+class Once {
+ public:
+  /// As std::call_once: returns once `call` has returned here or on another thread; if it throws, the next to ask
+  /// calls it again.
+  template <typename Call>
+  void operator()(Call&& call) {
+    if (done.load(std::memory_order_acquire)) return;
+    const std::lock_guard lock(mutex);
+    if (done.load(std::memory_order_relaxed)) return;
+    std::forward<Call>(call)();
+    done.store(true, std::memory_order_release);
+  }
+
+ private:
+  std::atomic<bool> done = false;
+  std::mutex mutex;
+};
+
 /// An image's pixels under one scale and rotation, in tiles that are painted when they first come into view.
 struct Raster : std::enable_shared_from_this<Raster> {
   struct Tile {
     Rect area;  ///< In whole pixels, relative to the image's origin.
-    std::once_flag painted;
+    Once painted;
     std::optional<Pixels> pixels;
     /// Once painted, a rectangle of it, in the same coordinates, whose pixels are all opaque.
     Rect opaque;
@@ -36,7 +58,7 @@ struct Raster : std::enable_shared_from_this<Raster> {
     /// Where it lies on the target, in the target's pixels, and of that where it has something, which `pixels` hold.
     Rect area, inked;
     long lastUsed = 0;
-    std::once_flag made;
+    Once made;
     std::optional<Pixels> pixels;
     /// The pixels that the cache counts for it.
     double counted = 0;

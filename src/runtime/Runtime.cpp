@@ -415,7 +415,7 @@ void Runtime::draw(Canvas& canvas) {
   if (!workers) workers = std::make_unique<Workers>();
   // People's poses are painted side by side while the tree is surveyed; the survey digests a person's pixels once
   // they are painted.
-  Survey now(shown);
+  Survey now(shown, screen ? screen->survey.entries().size() : 0);
   Figure::paintPoses(*top, matrix, shown, *workers, [&] { top->survey(now, matrix, 1); });
   const bool same = screen && screen->target.surface() == canvas.target().surface() && screen->matrix == matrix &&
                     screen->survey.visibleArea() == shown;

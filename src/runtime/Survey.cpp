@@ -126,7 +126,13 @@ void Survey::put(std::uint64_t object, std::uint64_t state, const Rect& touched,
                   inPlace && (clipState == 0 || clipBoxed), picture && (clipState == 0 || clipBoxed)});
 }
 
-bool Survey::hidden(long index, const Rect& area) const { return lastHiding(area) > index; }
+bool Survey::hidden(long index, const Rect& area) const {
+  // Only what is drawn after the entry can hide it.
+  for (auto at = covering.rbegin(); at != covering.rend() && static_cast<long>(*at) > index; ++at) {
+    if (list[*at].cover.holds(area)) return true;
+  }
+  return false;
+}
 
 long Survey::lastHiding(const Rect& area) const {
   for (auto at = covering.rbegin(); at != covering.rend(); ++at) {

@@ -64,8 +64,10 @@ class Survey {
   /// The side of a tile of the changed region, in pixels, from the screen's corner.
   static constexpr int TILE = 16;
 
-  /// `visible` in whole pixels.
-  explicit Survey(const Rect& visible) : visible(visible), clipping(visible) {}
+  /// `visible` in whole pixels; room for `expected` entries, as many as a survey of the screen before found.
+  explicit Survey(const Rect& visible, size_t expected = 0) : visible(visible), clipping(visible) {
+    list.reserve(expected);
+  }
 
   /// `cover` counts only where the object is drawn straight on the screen, not faded or masked with others.
   void add(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled, const Rect& cover = {});

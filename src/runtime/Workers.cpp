@@ -39,18 +39,24 @@ void Workers::run(const std::function<void(int)>& work, int jobs) {
   std::unique_lock lock(mutex);
   job = &work;
   waiting = unfinished = jobs;
-  // The calling thread takes a turn too.
+  // Woken outside the lock, a thread takes it at once rather than sleep again until the caller lets go of it. The
+  // calling thread takes a turn too.
+  lock.unlock();
   for (int woken = 1; woken < jobs; ++woken) begun.notify_one();
+  lock.lock();
   takeTurns(lock);
   ended.wait(lock, [this] { return unfinished == 0; });
 }
 
 void Workers::start(const std::function<void(int)>& work, int jobs) {
   jobs = std::min(jobs, count());
-  const std::lock_guard lock(mutex);
-  job = &work;
-  waiting = unfinished = std::max(jobs, 0);
-  // A turn that finds no thread free waits for one that is done with its own, or for finish().
+  {
+    const std::lock_guard lock(mutex);
+    job = &work;
+    waiting = unfinished = std::max(jobs, 0);
+  }
+  // A turn that finds no thread free waits for one that is done with its own, or for finish(). Woken outside the
+  // lock, as in run().
   for (int woken = 0; woken < jobs; ++woken) begun.notify_one();
 }
 
