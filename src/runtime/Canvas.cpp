@@ -84,6 +84,14 @@ bool Pixels::savePng(const std::string& path) const {
   return cairo_surface_write_to_png(pixels.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+std::optional<Pixels> Pixels::readPng(const std::string& path) {
+  Surface read = ownSurface(cairo_image_surface_create_from_png(path.c_str()));
+  if (cairo_surface_status(read.get()) != CAIRO_STATUS_SUCCESS ||
+      cairo_image_surface_get_format(read.get()) != CAIRO_FORMAT_ARGB32)
+    return std::nullopt;
+  return Pixels(std::move(read));
+}
+
 Canvas::Canvas(const Pixels& target) : pixels(target), context(cairo_create(target.surface().get()), cairo_destroy) {
   cairo_set_line_cap(cairo(), CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cairo(), CAIRO_LINE_JOIN_ROUND);
