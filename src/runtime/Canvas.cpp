@@ -86,9 +86,10 @@ bool Pixels::savePng(const std::string& path) const {
 
 std::optional<Pixels> Pixels::readPng(const std::string& path) {
   Surface read = ownSurface(cairo_image_surface_create_from_png(path.c_str()));
-  if (cairo_surface_status(read.get()) != CAIRO_STATUS_SUCCESS ||
-      cairo_image_surface_get_format(read.get()) != CAIRO_FORMAT_ARGB32)
-    return std::nullopt;
+  if (cairo_surface_status(read.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+  // Pixels all opaque are written without alpha, and read back with it filled in.
+  const auto format = cairo_image_surface_get_format(read.get());
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return std::nullopt;
   return Pixels(std::move(read));
 }
 
