@@ -2,6 +2,7 @@
 
 #include "runtime/DisplayObject.h"
 #include "runtime/Image.h"
+#include "runtime/Survey.h"
 
 namespace runtime {
 
@@ -26,6 +27,7 @@ class Bitmap : public DisplayObject {
   void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override {
     // Pixels that the picture no longer remembers would be drawn otherwise now.
     held = picture && picture->keep(screen);
+    if (picture) survey.addChoice(picture.get(), screen, contentBounds(screen));
     // Its remembered pixels are copied onto whole pixels; others are resampled, or painted. One painted lately is
     // likely to be painted again, and the part of the screen drawn straight would then be drawn again as a group.
     surveyAsOne(survey, screen, opacity, held, picture && !picture->paintedLately());

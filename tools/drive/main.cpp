@@ -48,8 +48,10 @@ void declare(CLI::App& command, Options& options) {
                   "Draw every frame, with all painted ahead finished between frames, and save each as DIR/N.png")
       ->type_name("DIR");
   command
-      .add_option("--frames-like", options.framesLike,
-                  "As --frames, but compare each with DIR/N.png of an earlier run; differing ones fail the run")
+      .add_option(
+          "--frames-like", options.framesLike,
+          "As --frames, but compare each with DIR/N.png of an earlier run; differing ones fail the run, and are saved "
+          "beside it as N-again.png")
       ->type_name("DIR");
   command.add_flag("--log", options.log, "Print the game's log");
   command.add_flag("--transfer", options.transfer, "As the game's own option");
@@ -92,8 +94,11 @@ struct FramesLike {
       return;
     }
     ++compared;
-    if (const auto difference = drive::compare(screen, *earlier, 0); difference.pixels > 0)
+    if (const auto difference = drive::compare(screen, *earlier, 0); difference.pixels > 0) {
       differing.emplace_back(frame, difference);
+      // Beside the earlier one, to be looked at.
+      screen.savePng(folder + '/' + std::to_string(frame) + "-again.png");
+    }
   }
   bool report() const {
     for (const auto& [frame, difference] : differing) {
