@@ -19,7 +19,7 @@ struct Options {
   unsigned seed = 1;
   std::vector<int> screen;
   int sheetInterval = 12, checkEvery = 0;
-  bool stats = false, log = false, transfer = false;
+  bool stats = false, log = false, transfer = false, unsettled = false;
 };
 
 void declare(CLI::App& command, Options& options) {
@@ -53,6 +53,9 @@ void declare(CLI::App& command, Options& options) {
           "As --frames, but compare each with DIR/N.png of an earlier run; differing ones fail the run, and are saved "
           "beside it as N-again.png")
       ->type_name("DIR");
+  command.add_flag("--unsettled", options.unsettled,
+                   "With --frames or --frames-like, each frame follows the one before at once, before all that it had "
+                   "painted ahead may be done");
   command.add_flag("--log", options.log, "Print the game's log");
   command.add_flag("--transfer", options.transfer, "As the game's own option");
 }
@@ -143,8 +146,9 @@ bool play(drive::Driver& driver, const Options& options) {
   if (!options.frames.empty()) std::filesystem::create_directories(options.frames);
   const auto measure = [&] {
     if (!options.stats && options.checkEvery == 0 && !framed) return;
-    stats.emplace(driver, options.checkEvery,
-                  framed ? drive::FrameStats::Pace::Settled : drive::FrameStats::Pace::BackToBack);
+    stats.emplace(
+        driver, options.checkEvery,
+        framed && !options.unsettled ? drive::FrameStats::Pace::Settled : drive::FrameStats::Pace::BackToBack);
     if (!options.frames.empty()) {
       stats->onDrawn = [&](long long frame, const runtime::Pixels& screen) {
         if (!screen.savePng(options.frames + '/' + std::to_string(frame) + ".png"))
