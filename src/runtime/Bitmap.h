@@ -29,6 +29,7 @@ class Bitmap : public DisplayObject {
   void surveyContent(Survey& survey, const Matrix& screen, double opacity) const override {
     // Pixels that the picture no longer remembers would be drawn otherwise now.
     held = picture && picture->keep(screen);
+    if (picture) survey.addChoice(picture.get(), screen, contentBounds(screen));
     // Remembered pixels of scattered things, as a band of rain has, are surveyed where they have something: copied,
     // they leave the rest of the screen as it is.
     if (held && !survey.folds()) {

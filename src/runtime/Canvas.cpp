@@ -84,6 +84,15 @@ bool Pixels::savePng(const std::string& path) const {
   return cairo_surface_write_to_png(pixels.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+std::optional<Pixels> Pixels::readPng(const std::string& path) {
+  Surface read = ownSurface(cairo_image_surface_create_from_png(path.c_str()));
+  if (cairo_surface_status(read.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+  // Pixels all opaque are written without alpha, and read back with it filled in.
+  const auto format = cairo_image_surface_get_format(read.get());
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return std::nullopt;
+  return Pixels(std::move(read));
+}
+
 Canvas::Canvas(const Pixels& target) : pixels(target), context(cairo_create(target.surface().get()), cairo_destroy) {
   cairo_set_line_cap(cairo(), CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cairo(), CAIRO_LINE_JOIN_ROUND);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,8 @@ class Pixels {
   Pixels part(const Rect& rect) const;
   std::vector<unsigned char> png() const;
   bool savePng(const std::string& path) const;
+  /// The pixels of a PNG file as savePng writes them; none where it cannot be read.
+  static std::optional<Pixels> readPng(const std::string& path);
   const Surface& surface() const { return pixels; }
 
  private:

@@ -140,6 +140,7 @@ void DisplayObject::surveyOwn(Survey& survey, const Matrix& outer, double opacit
     // Drawn apart and then reworked: its pixels depend on all of it together.
     std::optional<Survey::Folding> parts(survey);
     surveyContent(survey, screen, 1);
+    if (look->maskImage) survey.addChoice(look->maskImage.get(), screen, boundsThrough(screen));
     const Digest state = Digest() << parts->state() << look.get() << tintAmount << opacity << screen;
     parts.reset();
     return survey.add(serial(), state.value(), boundsThrough(screen), unsettled());

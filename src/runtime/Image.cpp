@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
+#include "runtime/DisplayObject.h"
 #include "runtime/RasterCache.h"
 #include "runtime/Runtime.h"
 #include "runtime/Workers.h"
@@ -192,7 +194,17 @@ bool onWholePixels(Canvas& canvas) {
   return boxes;
 }
 
+/// Sizes and angles in an order of their own, for what threads may make in any order.
+bool ordered(const Matrix& m, const Matrix& n) { return std::tie(m.a, m.b, m.c, m.d) < std::tie(n.a, n.b, n.c, n.d); }
+
 double magnification(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
+
+/// A frame's lots find the forms chosen in the order drawn (see choose), and one they do not find takes new pixels as
+/// a pose's pictures do; a whole drawing's threads share the frame's share as they meet the pictures.
+Image::Share share() {
+  const Hiding* lot = Hiding::current;
+  return lot && lot->survey == 0 ? Image::Share::Whole : Image::Share::Alone;
+}
 
 }  // namespace
 
@@ -214,7 +226,7 @@ void Image::draw(Canvas& canvas, double alpha) const {
   const bool again = forms != Runtime::Forms::Chosen;
   const std::shared_ptr<Raster> raster =
       again                   ? rasterAsDrawn(linear, forms == Runtime::Forms::AsDrawn)
-      : !canvas.oneOff        ? rasterFor(linear, linear.map(canvas.visibleArea()).grown(FILTER_REACH + 1))
+      : !canvas.oneOff        ? rasterFor(linear, linear.map(canvas.visibleArea()).grown(FILTER_REACH + 1), share())
       : canvas.usesHeldPixels ? heldRaster(linear)
                               : nullptr;
   if (canvas.oneOff && !raster) return paint(canvas, alpha);
@@ -472,12 +484,30 @@ void Image::prepare(const Matrix& linear, std::vector<std::function<void()>>& un
   }
 }
 
-std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& needed) const {
+void Image::choose(const Matrix& screen, const Rect& within) const {
+  if (!screen.invertible()) return;
+  const Rect shown = screen.inverted().map(within);
+  if (!shown.overlaps(area)) return;
+  const Matrix linear{screen.a, screen.b, screen.c, screen.d};
+  rasterFor(linear, linear.map(shown).grown(FILTER_REACH + 1), Share::InOrder);
+}
+
+std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& needed, Share share) const {
   const std::lock_guard lock(Workers::lazyState());
+  const bool inOrder = share == Share::InOrder, counted = share != Share::Alone;
   const long frame = cache().frame();
+  // Forms chosen apart, as a pose's pictures are on the threads that paint them, see only what was made otherwise or
+  // before this frame.
+  const auto seen = [&](const Raster& raster) { return counted || !raster.madeApart || raster.madeIn < frame; };
   // A frame draws a picture at one size and angle in one form, in every column that it reaches into, and its
-  // drawing again for a comparison takes that form too.
-  if (const Choice* made = choiceFor(linear)) {
+  // drawing again for a comparison takes that form too. One chosen in the order drawn stands for the frame's
+  // drawing on the screen, also over one that a pose painted meanwhile chose for itself.
+  const Choice* made = choiceFor(linear);
+  if (made && inOrder && !made->inOrder) {
+    std::erase_if(choices, [&](const Choice& choice) { return &choice == made; });
+    made = nullptr;
+  }
+  if (made) {
     if (const auto waiting = made->waiting.lock()) {
       wantPainted(waiting, needed);
       ++awaited;
@@ -495,16 +525,17 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& neede
           choices, [&](const Choice& choice) { return choice.frame == frame - 1 && alike(choice.linear, linear); });
   const double inFrame =
       costly ? LARGEST_RASTER_IN_FRAME / 4 : LARGEST_RASTER_IN_FRAME * (movesOn ? cache().screenScaling() : 1);
-  std::erase_if(choices, [&](const Choice& choice) { return choice.frame < frame; });
+  // Those of the frame before stay for the rest of this one, so that each size and angle drawn in it finds them.
+  std::erase_if(choices, [&](const Choice& choice) { return choice.frame < frame - 1; });
   const auto chosen = [&](std::shared_ptr<Raster> raster) {
-    choices.push_back({linear, frame, raster, raster == nullptr});
+    choices.push_back({linear, frame, raster, raster == nullptr, {}, inOrder});
     return raster;
   };
   // A large raster is painted ahead: meanwhile the picture is drawn as before it had one.
   const auto pendingOne = [&](const std::shared_ptr<Raster>& pending) {
     auto standIn = standInFor(pending, needed);
     if (pending->pending) {
-      choices.push_back({linear, frame, standIn, standIn == nullptr, pending});
+      choices.push_back({linear, frame, standIn, standIn == nullptr, pending, inOrder});
       ++awaited;
     }
     return pending->pending ? standIn : chosen(pending);
@@ -524,22 +555,27 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& neede
   // A picture that turns or grows would be painted anew for every frame of it: remembered pixels are resampled.
   // Pixels are stretched from their own as cheaply.
   const bool resampled = costly || (!fromPixels && movedSinceLastFrame(linear));
-  if (seenBefore(linear) && !cache().isBusy()) {
-    auto raster = addRaster(linear);
+  if (seenBefore(linear) && !(counted && cache().isBusy())) {
+    auto raster = addRaster(linear, false, counted);
     if (!raster || raster->area.width * raster->area.height <= inFrame) return chosen(raster);
     raster->pending = true;
     return pendingOne(raster);
   }
   if (!resampled) return chosen(nullptr);
   const double wanted = magnification(linear);
-  if (auto near = nearSize(wanted)) return chosen(near);
+  if (auto near = nearSize(wanted, !counted)) return chosen(near);
   // A picture that has outgrown its pixels is likely to grow on.
-  for (const double scale : {rasters.empty() ? wanted : 1.5 * wanted, wanted}) {
+  const bool outgrown = std::ranges::any_of(rasters, [&](const auto& each) {
+    const auto raster = each.lock();
+    return raster && seen(*raster);
+  });
+  for (const double scale : {outgrown ? 1.5 * wanted : wanted, wanted}) {
     // A costly picture is never painted directly; another is, where its new pixels would cost more than its paint.
     // Another keeps the angle it is drawn at: while it only grows it is then stretched, many times as fast as turned.
     const Matrix resampling =
         costly ? Matrix::placing({}, scale, scale) : linear * Matrix::placing({}, scale / wanted, scale / wanted);
-    if (costly || cache().admits(resampling.map(area).roundedOut())) return chosen(addRaster(resampling, true));
+    if (costly || cache().admits(resampling.map(area).roundedOut(), !counted))
+      return chosen(addRaster(resampling, true, counted));
   }
   return chosen(nullptr);
 }
@@ -568,10 +604,12 @@ std::shared_ptr<Raster> Image::standInFor(const std::shared_ptr<Raster>& pending
   return standIn;
 }
 
-std::shared_ptr<Raster> Image::nearSize(double wanted) const {
+std::shared_ptr<Raster> Image::nearSize(double wanted, bool apart) const {
+  const long frame = cache().frame();
   for (const auto& each : rasters) {
     const auto raster = each.lock();
-    if (!raster || !raster->whole || raster->pending) continue;
+    if (!raster || !raster->whole || raster->pending || (apart && raster->madeApart && raster->madeIn == frame))
+      continue;
     if (const double scale = magnification(raster->linear); scale >= 0.7 * wanted && scale <= 2.2 * wanted) {
       raster->lastUsed = cache().frame();
       return raster;
@@ -641,12 +679,16 @@ bool Image::seenBefore(const Matrix& linear) const {
   for (const Sighting& seen : sightings) {
     if (alike(seen.linear, linear)) return seen.frame < frame;
   }
-  if (sightings.size() == MOST_SIGHTINGS) sightings.erase(sightings.begin());
+  // Of those seen in one frame, the threads that drew them may have come in any order.
+  if (sightings.size() == MOST_SIGHTINGS)
+    sightings.erase(std::ranges::min_element(sightings, [](const Sighting& one, const Sighting& other) {
+      return one.frame != other.frame ? one.frame < other.frame : ordered(one.linear, other.linear);
+    }));
   sightings.push_back({linear, frame});
   return false;
 }
 
-std::shared_ptr<Raster> Image::addRaster(const Matrix& linear, bool whole) const {
+std::shared_ptr<Raster> Image::addRaster(const Matrix& linear, bool whole, bool counted) const {
   auto raster = newRaster(linear, whole);
   if (!raster) return nullptr;
   std::erase_if(rasters, [](const auto& each) { return each.expired(); });
@@ -660,8 +702,14 @@ std::shared_ptr<Raster> Image::addRaster(const Matrix& linear, bool whole) const
     const auto least = std::ranges::min_element(rasters, {}, used);
     if (used(*least) < cache().frame()) rasters.erase(least);
   }
-  rasters.push_back(raster);
-  cache().add(raster);
+  // In the order made, and those made in one frame, by threads that may come in any order, by size and angle.
+  raster->madeApart = !counted;
+  const auto later = std::ranges::find_if(rasters, [&](const auto& each) {
+    const auto held = each.lock();
+    return held && held->madeIn == raster->madeIn && ordered(raster->linear, held->linear);
+  });
+  rasters.insert(later, raster);
+  cache().add(raster, counted);
   return raster;
 }
 
@@ -674,7 +722,7 @@ std::shared_ptr<Raster> Image::newRaster(const Matrix& linear, bool whole) const
   if (covered.empty() || covered.width * covered.height > largest) return nullptr;
   auto raster = std::make_shared<Raster>();
   raster->linear = linear;
-  raster->lastUsed = cache().frame();
+  raster->lastUsed = raster->madeIn = cache().frame();
   raster->area = covered;
   // The strips will write behind Cairo's back, and it would go on treating new pixels as empty.
   if (whole)

@@ -41,6 +41,16 @@ class Image : public std::enable_shared_from_this<Image> {
   /// too, while the image lives.
   void prepare(const Matrix& linear, std::vector<std::function<void()>>& unpainted,
                const std::optional<Rect>& within = std::nullopt, bool away = false) const;
+  /// Chooses, before a drawing on the screen, the form that it takes the picture in through `screen` where it shows
+  /// the picture within `within`, in the screen's pixels. Called on the game's thread for each picture that the
+  /// drawing reaches, in the order drawn, so that the frame's share of new pixels goes to the same pictures however
+  /// the threads that draw meet them; a form chosen elsewhere, for a picture in a pose or one no survey saw, does not
+  /// draw on that share, and takes new pixels only as far as it alone would fit in it.
+  void choose(const Matrix& screen, const Rect& within) const;
+  /// How a form chosen draws on the frame's share of new pixels: chosen in the order drawn (see choose); chosen in a
+  /// whole drawing, which shares it as its threads meet the pictures; or apart from it, taking new pixels only as far
+  /// as they alone would fit in it, as for a pose's pictures or one that no survey saw.
+  enum class Share { InOrder, Whole, Alone };
   /// Holds on to the pixels that it remembers for this transform's size and angle, as if drawn, and tells whether
   /// there are any that a drawing would copy: not those still being painted ahead. Call it only between drawings.
   bool keep(const Matrix& transform) const;
@@ -82,15 +92,18 @@ class Image : public std::enable_shared_from_this<Image> {
     std::weak_ptr<Raster> raster;
     bool painted;
     std::weak_ptr<Raster> waiting = {};
+    /// Chosen on the game's thread in the order drawn (see choose).
+    bool inOrder = false;
   };
 
   /// `needed` is what the drawing shows of the picture, in the pixels of `linear`.
-  std::shared_ptr<Raster> rasterFor(const Matrix& linear, const Rect& needed) const;
+  std::shared_ptr<Raster> rasterFor(const Matrix& linear, const Rect& needed, Share share) const;
   /// For a pending raster at the size and angle: what the drawing takes meanwhile, and has it painted ahead where it
   /// is needed. Null where it paints.
   std::shared_ptr<Raster> standInFor(const std::shared_ptr<Raster>& pending, const Rect& needed) const;
   /// Whole pixels held at a size near `wanted`, which the picture may be stretched from meanwhile; null if none.
-  std::shared_ptr<Raster> nearSize(double wanted) const;
+  /// `apart`, for a form chosen apart from the frame's share, not those made so in this frame.
+  std::shared_ptr<Raster> nearSize(double wanted, bool apart = false) const;
   /// Has the tiles of a pending raster that reach into `needed` painted ahead after this drawing.
   void wantPainted(const std::shared_ptr<Raster>& pending, const Rect& needed) const;
   /// The form that a drawing on the screen took in this frame at the size and angle, if any.
@@ -101,7 +114,8 @@ class Image : public std::enable_shared_from_this<Image> {
   /// The pixels remembered for the size and angle, if any, making none.
   std::shared_ptr<Raster> heldRaster(const Matrix& linear) const;
   /// A `whole` raster may be resampled; one in tiles would show their seams.
-  std::shared_ptr<Raster> addRaster(const Matrix& linear, bool whole = false) const;
+  /// `counted` against the frame's share of new pixels.
+  std::shared_ptr<Raster> addRaster(const Matrix& linear, bool whole = false, bool counted = true) const;
   /// As `addRaster`, but kept by no one.
   std::shared_ptr<Raster> newRaster(const Matrix& linear, bool whole) const;
   void drawRaster(Canvas& canvas, Raster& raster, double alpha) const;

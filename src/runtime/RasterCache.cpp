@@ -44,14 +44,16 @@ void sortByUse(std::vector<std::shared_ptr<Raster>>& rasters) {
 
 }  // namespace
 
-void RasterCache::add(std::shared_ptr<Raster> raster) {
-  newPixels += raster->area.width * raster->area.height;
+void RasterCache::add(std::shared_ptr<Raster> raster, bool counted) {
+  if (counted) newPixels += raster->area.width * raster->area.height;
   rasters.push_back(std::move(raster));
 }
 
 bool RasterCache::isBusy() const { return newPixels > NEW_PIXELS_A_FRAME; }
 
-bool RasterCache::admits(const Rect& area) const { return newPixels + area.width * area.height <= NEW_PIXELS_A_FRAME; }
+bool RasterCache::admits(const Rect& area, bool alone) const {
+  return (alone ? 0 : newPixels) + area.width * area.height <= NEW_PIXELS_A_FRAME;
+}
 
 bool RasterCache::keepPose(const std::vector<std::shared_ptr<Raster>>& layers) {
   double pixels = 0;

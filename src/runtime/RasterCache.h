@@ -69,6 +69,11 @@ struct Raster : std::enable_shared_from_this<Raster> {
   /// For a raster that may be resampled, where separate tiles would show their seams: its tiles are columns of this.
   std::optional<Pixels> whole;
   Rect area;
+  /// The frame it was made in, and whether for a form chosen apart from the frame's share of new pixels
+  /// (Image::Share::Alone), which another form chosen so in that frame does not see: which came first depends on how
+  /// the threads ran.
+  long madeIn = -1;
+  bool madeApart = false;
   /// The pixels of a picture's tiles that are painted, as the cache counts them.
   std::atomic<long> paintedPixels = 0;
   long lastUsed = 0;
@@ -102,7 +107,8 @@ class RasterCache {
   static constexpr size_t POSE_BYTES = 16 << 20;
 
   long frame() const { return drawnFrames.load(std::memory_order_relaxed); }
-  void add(std::shared_ptr<Raster> raster);
+  /// `counted` against this frame's share of new pixels.
+  void add(std::shared_ptr<Raster> raster, bool counted = true);
   /// Keeps the pixels of a pose, painted in one or more layers, if they fit within the bound for poses once the
   /// poses drawn least lately have gone. A pose drawn lately stays: people go round their breaths, and would push
   /// out one another's poses just before they come again.
@@ -114,8 +120,9 @@ class RasterCache {
   size_t poseBytes() const;
   /// Whether this frame has had its share of new pixels. A screen that appears all at once is remembered over several.
   bool isBusy() const;
-  /// Whether this frame's share of new pixels has room for so many more.
-  bool admits(const Rect& area) const;
+  /// Whether this frame's share of new pixels has room for so many more; `alone`, whether they would fit in a share
+  /// of their own.
+  bool admits(const Rect& area, bool alone = false) const;
   void endFrame();
   /// Fits the bounds to a screen of so many pixels: they hold as many screens as at the design's size, and no less.
   void fitScreen(double pixels);

@@ -312,20 +312,47 @@ Rect Runtime::shownOn(const Canvas& canvas) const {
   return canvas.matrix().map(area).grown(-0.5).roundedOut().intersected(target);
 }
 
+namespace {
+
+/// Has each picture that the lots reach choose its form, on this thread and in the order drawn: chosen by the threads
+/// that draw the lots as they met them, the frame's share of new pixels went to whichever they met first.
+template <typename HiddenBelow>
+void chooseForms(const Survey& survey, const std::vector<std::vector<Piece>>& shares,
+                 const HiddenBelow& hiddenBelowIn) {
+  // As a lot is drawn: what its parts' margin reaches, and what lies above all that is hidden in them.
+  std::vector<std::pair<Rect, long>> lots;
+  for (const auto& share : shares) {
+    for (const Piece& piece : share)
+      lots.emplace_back(piece.area.grown(EDGE_MARGIN).intersected(piece.band), hiddenBelowIn(piece));
+  }
+  for (const Survey::Picture& picture : survey.choices()) {
+    Rect within;
+    for (const auto& [area, hiddenBelow] : lots) {
+      if (static_cast<long>(picture.entry) >= hiddenBelow && area.overlaps(picture.bounds))
+        within = within.united(area.intersected(picture.bounds));
+    }
+    if (!within.empty()) picture.image->choose(picture.screen, within);
+  }
+}
+
+}  // namespace
+
 void Runtime::drawRegion(Canvas& canvas, const Rect& shown, const std::vector<Rect>& region, const Survey* survey,
                          const std::function<void()>& meanwhile) {
   if (!workers) workers = std::make_unique<Workers>();
   const Matrix matrix = canvas.matrix();
   const Pixels& target = canvas.target();
   const auto shares = sharedOut(piecesOf(region), bandsOf(shown, target.width()));
+  // What lies wholly below something opaque, in each of the parts, is not drawn.
+  const auto hiddenBelowIn = [&](const Piece& piece) {
+    auto hiddenBelow = static_cast<long>(survey->entries().size());
+    for (const Rect& part : piece.parts) hiddenBelow = std::min(hiddenBelow, survey->lastHiding(part));
+    return hiddenBelow;
+  };
+  if (survey) chooseForms(*survey, shares, hiddenBelowIn);
   // `within` is what the clip lets through, in the screen's pixels.
   const auto paint = [&](Canvas& on, const Piece& piece, const Rect& within) {
-    // What lies wholly below something opaque, in each of the parts, is not drawn.
-    long hiddenBelow = -1;
-    if (survey) {
-      hiddenBelow = survey->entries().size();
-      for (const Rect& part : piece.parts) hiddenBelow = std::min(hiddenBelow, survey->lastHiding(part));
-    }
+    const long hiddenBelow = survey ? hiddenBelowIn(piece) : -1;
     const Hiding hiding{survey ? survey->serial() : 0, hiddenBelow, within};
     Hiding::current = &hiding;
     on.setMatrix(Matrix::placing({-piece.band.x, -piece.band.y}));

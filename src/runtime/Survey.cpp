@@ -126,6 +126,12 @@ void Survey::put(std::uint64_t object, std::uint64_t state, const Rect& touched,
                   inPlace && (clipState == 0 || clipBoxed), picture && (clipState == 0 || clipBoxed)});
 }
 
+void Survey::addChoice(const Image* image, const Matrix& screen, const Rect& bounds) {
+  const Rect clipped = bounds.grown(REACH).roundedOut().intersected(clipping);
+  // A picture drawn within a whole that is reworked stands with the entry of that whole, which comes after its parts.
+  if (!clipped.empty()) pictures.push_back({image, screen, clipped, list.size()});
+}
+
 bool Survey::hidden(long index, const Rect& area) const {
   // Only what is drawn after the entry can hide it.
   for (auto at = covering.rbegin(); at != covering.rend() && static_cast<long>(*at) > index; ++at) {

@@ -11,6 +11,8 @@
 
 namespace runtime {
 
+class Image;
+
 /// A running digest of values. Equal digests stand for equal values.
 class Digest {
  public:
@@ -78,6 +80,20 @@ class Survey {
   /// As add(), for pixels laid on in place, whole pixel for whole pixel, which touch nothing beyond `bounds`.
   void addInPlace(std::uint64_t object, std::uint64_t state, const Rect& bounds, bool unsettled);
   const std::vector<Entry>& entries() const { return list; }
+
+  /// A picture whose form the drawing chooses, as surveyed: the form is chosen on the game's thread, in the order
+  /// drawn, for each that the drawing reaches (Image::choose).
+  struct Picture {
+    const Image* image;
+    Matrix screen;
+    /// The whole pixels it may touch, and the index of the entry that stands for it, its own or that of the whole it
+    /// is drawn within.
+    Rect bounds;
+    std::size_t entry;
+  };
+  /// Adds a picture drawn through `screen`, whose own entry, if any, is added next.
+  void addChoice(const Image* image, const Matrix& screen, const Rect& bounds);
+  const std::vector<Picture>& choices() const { return pictures; }
   const Rect& visibleArea() const { return visible; }
   /// Tells surveys apart.
   std::uint64_t serial() const { return number; }
@@ -141,6 +157,7 @@ class Survey {
   static inline std::uint64_t made = 0;
   std::uint64_t number = ++made;
   std::vector<Entry> list;
+  std::vector<Picture> pictures;
   /// The entries that hide what lies below them.
   std::vector<std::size_t> covering;
   Rect visible, clipping, reached;

@@ -233,6 +233,7 @@ void TextField::surveyContent(Survey& survey, const Matrix& screen, double opaci
   const Rect caret{text.right() + 2, text.bottom() - format.size * 1.15, 3, format.size};
   const Rect bounds = contentBounds(screen).united(screen.map(laidOut().image->bounds())).united(screen.map(caret));
   const bool held = laidOut().image->keep(screen);
+  survey.addChoice(laidOut().image.get(), screen, screen.map(laidOut().image->bounds()));
   const std::uint64_t state = (Digest() << contentState() << held << opacity << screen).value();
   // The text is a picture; a caret is drawn as a vector.
   if (isEditable && Runtime::current().focus() == this) return survey.add(serial(), state, bounds, unsettled());

@@ -3,7 +3,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "runtime/Bitmap.h"
 #include "runtime/TextField.h"
@@ -66,6 +68,32 @@ TEST(FramePace, TheGamePlaysAlikeWithFramesPacedAsOnAScreenAndBackToBack) {
   ASSERT_EQ(seen[0].size(), seen[1].size());
   for (size_t frame = 0; frame < seen[0].size(); ++frame)
     ASSERT_EQ(seen[0][frame], seen[1][frame]) << "frame " << frame;
+}
+
+TEST(FramesAlike, CandysExplanationAndRulesAreDrawnAlikeInTwoRuns) {
+  // Each frame is drawn only where it changed, on the window of a phone, and what it had painted ahead is done before
+  // the next: the pixels may then depend only on the game, not on which thread drew a picture first. The twinkles
+  // beside the trophies and the trophies themselves grow and shrink.
+  std::vector<std::size_t> seen[2];
+  for (auto& frames : seen) {
+    DamageTest player;
+    player.machine.setOs(platform::Os::Android);
+    player.machine.setScreen({555, 972});
+    std::optional<drive::FrameStats> stats;
+    player.startInStage("CANDY", [&] {
+      stats.emplace(player, 0, drive::FrameStats::Pace::Settled);
+      stats->onDrawn = [&](long long, const runtime::Pixels& screen) {
+        const auto* bytes = reinterpret_cast<const char*>(screen.data());
+        frames.push_back(
+            std::hash<std::string_view>{}({bytes, static_cast<size_t>(screen.stride()) * screen.height()}));
+      };
+    });
+    player.run("tap BonusPop._closeBtn; tap _setumeiPopMC._closeBtn; idle; wait 24");
+  }
+  ASSERT_EQ(seen[0].size(), seen[1].size());
+  EXPECT_GT(seen[0].size(), 200U);
+  for (size_t frame = 0; frame < seen[0].size(); ++frame)
+    EXPECT_EQ(seen[0][frame], seen[1][frame]) << "frame " << frame;
 }
 
 namespace {

@@ -215,6 +215,63 @@ TEST_F(RedrawTest, APictureStretchedFromPixelsOfAnotherShapeStaysWithinItsBounds
   }
 }
 
+/// Draws nothing, and holds up each thread that draws it: the threads that draw the rest of the screen meet what lies
+/// there first.
+class HoldUp : public runtime::DisplayObject {
+ public:
+  explicit HoldUp(const Rect& area) : area(area) {}
+  void drawContent(runtime::Canvas&, double) const override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  }
+  bool covers(runtime::Point) const override { return false; }
+
+ protected:
+  Rect contentBounds(const runtime::Matrix& through) const override { return through.map(area); }
+
+ private:
+  Rect area;
+};
+
+TEST_F(RedrawTest, PicturesGrowingTogetherTakeTheSameFormsWhicheverThreadMeetsThemFirst) {
+  // Two pictures, one in each half of the screen, grow and come back. A frame has a share of new pixels, and one
+  // gets pixels at a size of its own to stretch from while the other must make do with less: which one may depend
+  // only on what the frame draws, never on which of the threads drawing the halves gets to its picture first.
+  const auto rings = [] {
+    return std::make_shared<runtime::Image>(Rect{0, 0, 280, 280}, [](runtime::Canvas& canvas) {
+      for (int ring = 0; ring < 12; ++ring) {
+        const double in = 2 + 11.3 * ring, across = 280 - 2 * in;
+        canvas.fill({in, in, across, across}, ring % 2 ? Color::rgb(0x224466) : Color::rgb(0xeecc33), across / 2);
+      }
+    });
+  };
+  const auto play = [&](const Rect& heldUp) {
+    load({{"test.yaml", "{}"}});
+    auto& root = world->root();
+    // Shown in every other frame, so that each frame draws the whole screen, shared out among all the threads.
+    const auto veil = root.add<runtime::Box>(Rect{0, 0, 640, 1120}, Color::rgb(0x808080));
+    root.add<HoldUp>(heldUp);
+    std::vector<std::shared_ptr<runtime::Bitmap>> growing;
+    for (const double x : {20.0, 340.0}) {
+      growing.push_back(root.add<runtime::Bitmap>(rings()));
+      growing.back()->setPosition(x, 300);
+    }
+    std::vector<runtime::Pixels> frames;
+    for (const double scale : {1.0, 1.0, 1.05, 1.1, 1.05, 1.0, 1.0}) {
+      for (const auto& picture : growing) picture->setScale(scale);
+      veil->setVisible(frames.size() % 2 == 0);
+      draw();
+      const runtime::Pixels& copy = frames.emplace_back(640, 1120);
+      runtime::Canvas(copy).paint(screen, {0, 0, 640, 1120});
+    }
+    return frames;
+  };
+  const auto leftHeld = play({0, 0, 320, 1120}), rightHeld = play({320, 0, 320, 1120});
+  for (size_t frame = 0; frame < leftHeld.size(); ++frame) {
+    const auto difference = drive::compare(leftHeld[frame], rightHeld[frame], 0);
+    EXPECT_EQ(difference.pixels, 0) << "frame " << frame << ", by up to " << difference.most;
+  }
+}
+
 TEST_F(RedrawTest, APictureStandingStillKeepsItsPixelsWhileACopyOfItTakesManySizes) {
   // Its image keeps pixels for a couple of dozen sizes and angles: those that the screen shows now must not make way
   // for those of the copy, or the picture standing still is painted again where nothing about it changed.

@@ -87,7 +87,10 @@ FrameStats::FrameStats(Session& session, int checkEvery, Pace pace)
       const auto longest = std::chrono::duration_cast<std::chrono::steady_clock::duration>(spare);
       if (!session.world().awaitPaintingAhead(std::max(longest, std::chrono::steady_clock::duration::zero())))
         ++unfinished;
+    } else if (pace == Pace::Settled) {
+      session.world().awaitPaintingAhead(std::chrono::hours(1));
     }
+    if (onDrawn) onDrawn(session.frameCount(), screen);
     const double tookCpu = cpuMsOfProcess() - startCpuMs;
     if (!leftOut || !leftOut()) {
       frameMs.push_back(took);

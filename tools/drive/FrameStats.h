@@ -29,6 +29,9 @@ class FrameStats {
     /// once all that it asked to have painted ahead is painted. What is done meanwhile is counted in the frame's
     /// processor time.
     AsTheGame,
+    /// After each frame, untimed, all that it asked to have painted ahead is painted: what a frame shows then depends
+    /// on the game alone, not on how far the threads that paint ahead got.
+    Settled,
   };
   /// A frame drawn from what changed may differ from a whole drawing by a step in 255 in the odd smoothed edge: Cairo
   /// rounds a few of them otherwise where it draws them into a part of the screen that begins elsewhere.
@@ -47,6 +50,8 @@ class FrameStats {
   };
   /// Called with each frame counted.
   std::function<void(const Frame&)> onCounted;
+  /// Called with each frame drawn, counted or not: its number in the session and the screen.
+  std::function<void(long long, const runtime::Pixels&)> onDrawn;
   /// The time that so many frames in a hundred stayed within.
   double percentile(int rank) const { return percentile(frameMs, rank); }
   double cpuPercentile(int rank) const { return percentile(cpuMs, rank); }

@@ -15,11 +15,11 @@ namespace {
 constexpr int LONG_STEP_FRAMES = 600, LONG_STEP_THINNING = 20;
 
 struct Options {
-  std::string stage, saveFolder, sheet, steps;
+  std::string stage, saveFolder, sheet, steps, frames, framesLike;
   unsigned seed = 1;
   std::vector<int> screen;
   int sheetInterval = 12, checkEvery = 0;
-  bool stats = false, log = false, transfer = false;
+  bool stats = false, log = false, transfer = false, unsettled = false;
 };
 
 void declare(CLI::App& command, Options& options) {
@@ -43,6 +43,19 @@ void declare(CLI::App& command, Options& options) {
                   "Draw every frame, and every N compare it with a whole drawing; differing ones fail the run")
       ->type_name("N")
       ->check(CLI::PositiveNumber);
+  command
+      .add_option("--frames", options.frames,
+                  "Draw every frame, with all painted ahead finished between frames, and save each as DIR/N.png")
+      ->type_name("DIR");
+  command
+      .add_option(
+          "--frames-like", options.framesLike,
+          "As --frames, but compare each with DIR/N.png of an earlier run; differing ones fail the run, and are saved "
+          "beside it as N-again.png")
+      ->type_name("DIR");
+  command.add_flag("--unsettled", options.unsettled,
+                   "With --frames or --frames-like, each frame follows the one before at once, before all that it had "
+                   "painted ahead may be done");
   command.add_flag("--log", options.log, "Print the game's log");
   command.add_flag("--transfer", options.transfer, "As the game's own option");
 }
@@ -70,6 +83,41 @@ bool attempt(const std::function<void()>& action) {
   }
 }
 
+/// Each frame as an earlier run saved it: where it differs, by any step, and whether it is missing.
+struct FramesLike {
+  std::string folder;
+  int compared = 0;
+  std::vector<std::pair<long long, drive::Difference>> differing;
+  std::vector<long long> missing;
+
+  void see(long long frame, const runtime::Pixels& screen) {
+    const auto earlier = runtime::Pixels::readPng(folder + '/' + std::to_string(frame) + ".png");
+    if (!earlier || earlier->width() != screen.width() || earlier->height() != screen.height()) {
+      missing.push_back(frame);
+      return;
+    }
+    ++compared;
+    if (const auto difference = drive::compare(screen, *earlier, 0); difference.pixels > 0) {
+      differing.emplace_back(frame, difference);
+      // Beside the earlier one, to be looked at.
+      screen.savePng(folder + '/' + std::to_string(frame) + "-again.png");
+    }
+  }
+  bool report() const {
+    for (const auto& [frame, difference] : differing) {
+      const auto& where = difference.where;
+      std::cerr << "tamrick-drive: frame " << frame << " differs from the earlier run in " << difference.pixels
+                << " pixels, by up to " << difference.most << ", within " << where.x << ',' << where.y << ' '
+                << where.width << 'x' << where.height << '\n';
+    }
+    if (!missing.empty())
+      std::cerr << "tamrick-drive: " << missing.size() << " frames, the first " << missing.front()
+                << ", are not in the earlier run\n";
+    std::cout << "frames_compared=" << compared << " differing=" << differing.size() << '\n';
+    return differing.empty() && missing.empty();
+  }
+};
+
 bool sameWhenWhole(const drive::FrameStats& stats) {
   constexpr size_t SHOWN = 5;
   const auto& differing = stats.mismatches();
@@ -93,9 +141,22 @@ bool play(drive::Driver& driver, const Options& options) {
   // but not counted: the player does not see them.
   std::optional<drive::FrameStats> stats;
   bool counting = false;
+  FramesLike like{options.framesLike};
+  const bool framed = !options.frames.empty() || !options.framesLike.empty();
+  if (!options.frames.empty()) std::filesystem::create_directories(options.frames);
   const auto measure = [&] {
-    if (!options.stats && options.checkEvery == 0) return;
-    stats.emplace(driver, options.checkEvery);
+    if (!options.stats && options.checkEvery == 0 && !framed) return;
+    stats.emplace(
+        driver, options.checkEvery,
+        framed && !options.unsettled ? drive::FrameStats::Pace::Settled : drive::FrameStats::Pace::BackToBack);
+    if (!options.frames.empty()) {
+      stats->onDrawn = [&](long long frame, const runtime::Pixels& screen) {
+        if (!screen.savePng(options.frames + '/' + std::to_string(frame) + ".png"))
+          throw std::runtime_error("cannot write into " + options.frames);
+      };
+    } else if (framed) {
+      stats->onDrawn = [&](long long frame, const runtime::Pixels& screen) { like.see(frame, screen); };
+    }
     stats->leftOut = [&] { return !counting || driver.main().sceneController->loading->isShown(); };
   };
   if (options.stage.empty()) {
@@ -123,7 +184,8 @@ bool play(drive::Driver& driver, const Options& options) {
   for (const auto& file : sheet.finish()) std::cout << "sheet " << file << '\n';
   if (stats && options.stats) std::cout << stats->report() << '\n';
   driver.quit();
-  return done && (!stats || sameWhenWhole(*stats));
+  const bool alike = options.framesLike.empty() || like.report();
+  return done && (!stats || sameWhenWhole(*stats)) && alike;
 }
 
 }  // namespace
