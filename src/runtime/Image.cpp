@@ -300,10 +300,20 @@ void Image::drawRaster(Canvas& canvas, Raster& raster, double alpha) const {
   // Transparent pixels laid over others leave them as they are: on whole pixels only the blocks of a tile that have
   // something are laid on.
   const bool over = onWhole && cairo_get_operator(canvas.cairo()) == CAIRO_OPERATOR_OVER;
-  for (Raster::Tile& tile : raster.tiles) {
-    if (!tile.area.overlaps(needed)) continue;
-    paintTile(raster, tile);
+  for (Raster::Tile& kept : raster.tiles) {
+    if (!kept.area.overlaps(needed)) continue;
+    // A tile that a thread painting ahead has begun is painted again for this drawing rather than waited for: that
+    // thread runs below the game's priority, and a busy machine may leave it waiting for tens of milliseconds. The
+    // pixels are the same, and nothing of them is kept. A drawing's own threads wait for one another.
+    std::optional<Raster::Tile> apart;
+    if (!raster.whole && kept.begun && !kept.ready) {
+      apart.emplace().area = kept.area;
+      paintPixels(raster, *apart);
+    } else {
+      paintTile(raster, kept);
+    }
     if (raster.whole) continue;
+    const Raster::Tile& tile = apart ? *apart : kept;
     if (copies && tile.opaque.holds(tile.area.intersected(needed))) {
       // A copy replaces all that the clip lets through, also beyond the pixels copied.
       const Canvas::Saved saved(canvas);
@@ -370,20 +380,10 @@ bool Image::drawTurned(Canvas& canvas, Raster& raster, const Rect& area) const {
 }
 
 void Image::paintTile(Raster& raster, Raster::Tile& tile) const {
+  // A drawing then paints the tile for itself rather than wait for this thread.
+  if (Background::paintingAhead() && !tile.ready) tile.begun = true;
   tile.painted([&] {
-    Canvas own(tile.pixels.emplace(raster.whole ? raster.whole->columns(tile.area.x - raster.area.x, tile.area.width)
-                                                : Pixels::apart(tile.area.width, tile.area.height)));
-    own.oneOff = true;
-    own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * raster.linear);
-    painter(own);
-    const Rect inner = opaqueWithin(*tile.pixels, {0, 0, tile.area.width, tile.area.height});
-    tile.opaque = {inner.x + tile.area.x, inner.y + tile.area.y, inner.width, inner.height};
-    if (!raster.whole) {
-      tile.inked = inkedBlocks(*tile.pixels);
-      if (tile.inked) {
-        for (Rect& part : *tile.inked) part = {part.x + tile.area.x, part.y + tile.area.y, part.width, part.height};
-      }
-    }
+    paintPixels(raster, tile);
     tile.ready = true;
     raster.paintedPixels += static_cast<long>(tile.area.width * tile.area.height);
   });
@@ -416,6 +416,22 @@ std::optional<std::vector<Rect>> Image::inkedOn(const Matrix& transform, const R
   }
   if (held > covered / 2) return std::nullopt;
   return inked;
+}
+
+void Image::paintPixels(const Raster& raster, Raster::Tile& tile) const {
+  Canvas own(tile.pixels.emplace(raster.whole ? raster.whole->columns(tile.area.x - raster.area.x, tile.area.width)
+                                              : Pixels::apart(tile.area.width, tile.area.height)));
+  own.oneOff = true;
+  own.setMatrix(Matrix::placing({-tile.area.x, -tile.area.y}) * raster.linear);
+  painter(own);
+  const Rect inner = opaqueWithin(*tile.pixels, {0, 0, tile.area.width, tile.area.height});
+  tile.opaque = {inner.x + tile.area.x, inner.y + tile.area.y, inner.width, inner.height};
+  if (!raster.whole) {
+    tile.inked = inkedBlocks(*tile.pixels);
+    if (tile.inked) {
+      for (Rect& part : *tile.inked) part = {part.x + tile.area.x, part.y + tile.area.y, part.width, part.height};
+    }
+  }
 }
 
 Rect Image::opaqueOn(const Matrix& transform, const Rect& visible) const {

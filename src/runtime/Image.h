@@ -123,6 +123,8 @@ class Image : public std::enable_shared_from_this<Image> {
   /// target; false where it is not kept so.
   bool drawTurned(Canvas& canvas, Raster& raster, const Rect& area) const;
   void paintTile(Raster& raster, Raster::Tile& tile) const;
+  /// Paints the tile's pixels, and finds their opaque part, whether or not it is painted already.
+  void paintPixels(const Raster& raster, Raster::Tile& tile) const;
   bool seenBefore(const Matrix& linear) const;
   bool movedSinceLastFrame(const Matrix& linear) const;
   void paint(Canvas& canvas, double alpha) const;

@@ -22,15 +22,27 @@ std::recursive_mutex& Workers::lazyState() {
 Workers::Workers() {
   while (std::ssize(threads) < count() - 1) {
     threads.emplace_back([this] {
-      for (std::unique_lock lock(mutex); !closing;) waiting > 0 ? takeTurns(lock) : begun.wait(lock);
+      for (std::unique_lock lock(mutex); !closing;) {
+        if (waiting > 0) {
+          takeTurns(lock);
+          continue;
+        }
+        const unsigned seen = begun.seen();
+        lock.unlock();
+        begun.wait(seen);
+        lock.lock();
+      }
     });
   }
 }
 
 Workers::~Workers() {
-  const std::lock_guard lock(mutex);
-  closing = true;
-  begun.notify_all();
+  {
+    const std::lock_guard lock(mutex);
+    closing = true;
+    begun.tell();
+  }
+  begun.wakeAll();
 }
 
 void Workers::run(const std::function<void(int)>& work, int jobs) {
@@ -39,11 +51,9 @@ void Workers::run(const std::function<void(int)>& work, int jobs) {
   std::unique_lock lock(mutex);
   job = &work;
   waiting = unfinished = jobs;
-  // Woken outside the lock, a thread takes it at once rather than sleep again until the caller lets go of it. The
-  // calling thread takes a turn too.
-  lock.unlock();
-  for (int woken = 1; woken < jobs; ++woken) begun.notify_one();
-  lock.lock();
+  begun.tell();
+  // The calling thread takes a turn too.
+  for (int woken = 1; woken < jobs; ++woken) begun.wakeOne();
   takeTurns(lock);
   ended.wait(lock, [this] { return unfinished == 0; });
 }
@@ -54,10 +64,10 @@ void Workers::start(const std::function<void(int)>& work, int jobs) {
     const std::lock_guard lock(mutex);
     job = &work;
     waiting = unfinished = std::max(jobs, 0);
+    begun.tell();
   }
-  // A turn that finds no thread free waits for one that is done with its own, or for finish(). Woken outside the
-  // lock, as in run().
-  for (int woken = 0; woken < jobs; ++woken) begun.notify_one();
+  // A turn that finds no thread free waits for one that is done with its own, or for finish().
+  for (int woken = 0; woken < jobs; ++woken) begun.wakeOne();
 }
 
 void Workers::finish() {
@@ -76,16 +86,30 @@ void Workers::takeTurns(std::unique_lock<std::mutex>& lock) {
   }
 }
 
+namespace {
+
+thread_local bool aheadThread = false;
+
+}  // namespace
+
+bool Background::paintingAhead() { return aheadThread; }
+
 Background::Background() {
   while (std::ssize(threads) < Workers::count()) {
     threads.emplace_back([this] {
+      aheadThread = true;
 #if defined(__linux__)
       // On Linux a thread's niceness is its own.
       setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 #endif
       std::unique_lock lock(mutex);
       while (true) {
-        posted.wait(lock, [this] { return closing || first.left() || queued.left(); });
+        while (!closing && !first.left() && !queued.left()) {
+          const unsigned seen = posted.seen();
+          lock.unlock();
+          posted.wait(seen);
+          lock.lock();
+        }
         if (closing) return;
         Queue& from = first.left() ? first : queued;
         std::function<void()> part = std::move(from.parts[from.next++]);
@@ -104,8 +128,9 @@ Background::~Background() {
   {
     const std::lock_guard lock(mutex);
     closing = true;
-    posted.notify_all();
+    posted.tell();
   }
+  posted.wakeAll();
   threads.clear();
 }
 
@@ -115,13 +140,16 @@ void Background::takeFirst(std::vector<std::function<void()>> parts) { replace(f
 
 void Background::replace(Queue& queue, std::vector<std::function<void()>>& parts) {
   std::vector<std::function<void()>> done;
+  bool some = false;
   {
     const std::lock_guard lock(mutex);
     parts.swap(queue.parts);
     done.swap(spent);
     queue.next = 0;
-    if (!queue.parts.empty()) posted.notify_all();
+    some = !queue.parts.empty();
+    if (some) posted.tell();
   }
+  if (some) posted.wakeAll();
   // `parts` now holds the old queue; both go here, outside the lock.
 }
 

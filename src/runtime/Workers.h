@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -8,6 +9,25 @@
 #include <vector>
 
 namespace runtime {
+
+/// Wakes threads that wait for work, without ever waiting for them. A condition variable's notify waits, in glibc,
+/// until the threads it woke before have run, which a busy machine may not let threads of a lower priority do for tens
+/// of milliseconds: the game's thread would wait for them. Changes to what the threads wait for are made under their
+/// lock, and so is seen().
+class Wakeup {
+ public:
+  /// What the waiters have been told, read under the lock before wait() is called without it.
+  unsigned seen() const { return told.load(std::memory_order_relaxed); }
+  /// Returns once told anything after `seen`, or at once if it was told already.
+  void wait(unsigned seen) const { told.wait(seen, std::memory_order_acquire); }
+  /// Call under the lock; wakeOne() or wakeAll() may follow without it.
+  void tell() { told.fetch_add(1, std::memory_order_release); }
+  void wakeOne() { told.notify_one(); }
+  void wakeAll() { told.notify_all(); }
+
+ private:
+  std::atomic<unsigned> told{0};
+};
 
 /// The threads that draw a frame, each a column of it. No game code runs meanwhile, so the display tree stands still.
 class Workers {
@@ -31,7 +51,8 @@ class Workers {
   void takeTurns(std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex;
-  std::condition_variable begun, ended;
+  Wakeup begun;
+  std::condition_variable ended;
   const std::function<void(int)>* job = nullptr;
   int waiting = 0, unfinished = 0;
   bool closing = false;
@@ -56,6 +77,8 @@ class Background {
   /// Waits until no part at all is left or under way, those that come first included, or for at most `longest`.
   /// False if some still were.
   bool awaitAll(std::chrono::steady_clock::duration longest);
+  /// Whether the calling thread is one of those that paint ahead.
+  static bool paintingAhead();
 
  private:
   /// Parts, the next to begin, and how many are under way.
@@ -68,7 +91,8 @@ class Background {
   void replace(Queue& queue, std::vector<std::function<void()>>& parts);
 
   std::mutex mutex;
-  std::condition_variable posted, idle;
+  Wakeup posted;
+  std::condition_variable idle;
   Queue first, queued;
   std::vector<std::function<void()>> spent;
   bool closing = false;

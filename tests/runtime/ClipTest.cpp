@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "RuntimeTest.h"
@@ -23,11 +24,27 @@ class ClipTest : public RuntimeTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
+  /// A hidden green square of 200 units at 100,300, painted ahead, whose painting begins with `slowness`.
+  Clip& slowlyPaintedAhead(Clip& root, std::atomic<int>& paints, std::function<void()> slowness) {
+    const auto slow = std::make_shared<Image>(Rect{0, 0, 200, 200}, [&paints, slowness](Canvas& canvas) {
+      slowness();
+      ++paints;
+      canvas.fill({0, 0, 200, 200}, Color::rgb(0x00ff00));
+    });
+    auto& later = *root.add<Clip>();
+    later.add<Bitmap>(slow)->setPosition(100, 300);
+    later.hide();
+    world->paintAhead(later);
+    return later;
+  }
+  /// Waits till what is painted ahead is done: a frame that shows a part of it still under way paints that for itself.
+  void awaitPaintedAhead() { EXPECT_TRUE(world->awaitPaintingAhead(std::chrono::seconds(10))); }
   /// Draws until so many tiles are painted ahead, and some frames more, in which no other may be.
   void expectPaintedAhead(const std::atomic<int>& paints, int tiles, const char* which) {
     drawUntil([&] { return paints >= tiles; });
     for (int frame = 0; frame < 4; ++frame) pixel(0, 0);
     EXPECT_EQ(paints, tiles) << which;
+    awaitPaintedAhead();
   }
 };
 
@@ -238,6 +255,7 @@ TEST_F(ClipTest, APicturePaintedAheadIsReadyWhenItIsFirstSeenAndKeptTillThen) {
   const auto seeOthers = [&] { ::seeOthers(root, [&] { pixel(0, 0); }); };
   seeOthers();
   drawUntil([&] { return paints == 4; });
+  awaitPaintedAhead();
   later.show();
   later.setAlpha(0);
   seeOthers();
@@ -293,28 +311,55 @@ TEST_F(ClipTest, AFrameDoesNotWaitForAPartPaintedAheadBeyondItsShare) {
   Clip& root = show("{layers: []}");
   std::atomic<bool> begun = false, released = false;
   std::atomic<int> paints = 0;
-  const auto slow = std::make_shared<Image>(Rect{0, 0, 200, 200}, [&](Canvas& canvas) {
+  Clip& later = slowlyPaintedAhead(root, paints, [&] {
     begun = true;
     // A picture of many shapes, which takes till the test lets it go.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!released && std::chrono::steady_clock::now() < until) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ++paints;
-    canvas.fill({0, 0, 200, 200}, Color::rgb(0x00ff00));
   });
-  auto& later = *root.add<Clip>();
-  later.add<Bitmap>(slow)->setPosition(100, 300);
-  later.hide();
-  world->paintAhead(later);
   drawUntil([&] { return begun.load(); });
   for (int frame = 0; frame < 3; ++frame) pixel(0, 0);
   EXPECT_EQ(paints, 0) << "frames waited for the part";
   released = true;
   drawUntil([&] { return paints == 1; });
+  awaitPaintedAhead();
   later.show();
   EXPECT_EQ(pixel(150, 350), 0xff00ff00);
   EXPECT_EQ(paints, 1) << "seen at once, from the pixels painted ahead";
+}
+
+TEST_F(ClipTest, AFrameThatShowsAPartBeingPaintedAheadPaintsItRatherThanWaitForIt) {
+  Clip& root = show("{layers: []}");
+  std::atomic<bool> begun = false, released = false, waitedOut = false;
+  std::atomic<int> paints = 0;
+  Clip& later = slowlyPaintedAhead(root, paints, [&] {
+    // The painting ahead, on a thread that a busy machine leaves waiting, takes till the test lets it go.
+    if (!begun.exchange(true)) {
+      while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  drawUntil([&] { return begun.load(); });
+  ASSERT_TRUE(begun);
+  std::jthread watchdog([&](const std::stop_token& stop) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!stop.stop_requested() && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!released.exchange(true)) waitedOut = true;
+  });
+  later.show();
+  EXPECT_EQ(pixel(150, 350), 0xff00ff00);
+  EXPECT_FALSE(waitedOut) << "the frame waited for the part painted ahead";
+  released = true;
+  watchdog.request_stop();
+  watchdog.join();
+  EXPECT_GT(paints, 0) << "painted for the frame";
+  awaitPaintedAhead();
+  const int before = paints;
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(pixel(150, 350), 0xff00ff00);
+  EXPECT_EQ(paints, before) << "then kept as painted ahead";
 }
 
 TEST_F(ClipTest, AHiddenPictureIsPaintedAheadOnlyOnceItKeepsItsSize) {
@@ -348,6 +393,7 @@ TEST_F(ClipTest, APictureBehindACoverIsPaintedAheadWhereItFallsOnTheScreenTillTh
   drawUntil([&] { return paints == 4; });
   EXPECT_EQ(paints, 4);
   EXPECT_EQ(offScreen, 0) << "what lies beside the screen waits till it comes in";
+  awaitPaintedAhead();
   cover.hide();
   const int before = paints;
   EXPECT_EQ(pixel(300, 500), 0xff00ff00);
@@ -419,6 +465,7 @@ TEST_F(ClipTest, ABackdropPaintedAheadOnALargerScreenIsPaintedOnlyWhereTheScreen
   }
   for (int frame = 0; frame < 4; ++frame) draw();
   EXPECT_EQ(paints, 40) << "the tiles on the screen";
+  awaitPaintedAhead();
   tableau.show();
   draw();
   EXPECT_EQ(large.argb(1000, 1800), 0xff2244aa);
