@@ -380,7 +380,10 @@ std::atomic<long> posesPaintedAhead = 0, posesDrawnAhead = 0, layersPaintedAhead
 Figure::Figure(std::shared_ptr<const Timeline> timeline)
     : Clip(std::move(timeline), Following{}), pieces(std::make_unique<Pieces>()) {}
 
-Figure::~Figure() = default;
+Figure::~Figure() {
+  // The pixels of the poses kept are the first to make room, and go at the end of the frame: no one draws them again.
+  for (const auto& look : looks) Look::forget(look->pixels());
+}
 
 const rig::Posture& Figure::posture() const {
   const std::lock_guard lock(guard);

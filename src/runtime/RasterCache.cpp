@@ -182,8 +182,9 @@ void RasterCache::madeTurned(Raster::Turned& turned) {
 void RasterCache::fitScreen(double pixels) { screenScale = std::max(1.0, pixels / DESIGN_PIXELS); }
 
 void RasterCache::endFrame() {
-  const auto idle =
-      std::ranges::partition(poses, [&](const auto& pose) { return pose->lastUsed >= drawnFrames - IDLE_FRAMES; });
+  // Those marked as drawn before any other, as no one draws them again, go too.
+  const auto idle = std::ranges::partition(
+      poses, [&](const auto& pose) { return pose->lastUsed >= 0 && pose->lastUsed >= drawnFrames - IDLE_FRAMES; });
   letGoOfPoses(idle.begin(), idle.end());
   newPixels = 0;
   standInsThisFrame = 0;

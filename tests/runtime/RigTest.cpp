@@ -437,6 +437,26 @@ TEST_F(PoseTest, EachPoseOfABreathIsKeptAndCopiedOnceItComesRound) {
   EXPECT_LE(differenceFromPaintedAnew(screen()), 1);
 }
 
+TEST_F(PoseTest, ThePosesOfAPersonWhoHasGoneAreLetGoAtOnce) {
+  stage({"figure: classmate", "figure: heroine"});
+  place(2);
+  for (int frame = 1; frame <= 100; ++frame) {
+    screen();
+    runtime->tick();
+  }
+  const size_t both = runtime->rasterCache().poseBytes();
+  // What is removed goes once the game's code has run.
+  runtime->root().childAt(0).removeFromParent();
+  runtime->tick();
+  screen();
+  EXPECT_GT(runtime->rasterCache().poseBytes(), 0) << "the other's stay";
+  EXPECT_LT(runtime->rasterCache().poseBytes(), both);
+  runtime->root().removeChildren();
+  runtime->tick();
+  screen();
+  EXPECT_EQ(runtime->rasterCache().poseBytes(), 0);
+}
+
 TEST_F(PoseTest, EachPoseKeptInPiecesIsPutTogetherAsItself) {
   // A blink and a breath go from pose to pose of one person, sharing most of the pieces; each drawing of the whole
   // screen puts the pose together again from the pieces of the one before, and must show no piece of that one. The
