@@ -1,6 +1,6 @@
 #!/bin/bash
 # Starts the real program as someone at a desktop would, and checks what they are told.
-# Usage: xvfb-run desktop.sh PROGRAM options|log|second-game
+# Usage: own-display.sh "-screen 0 WxHx24" desktop.sh PROGRAM options|log|second-game
 set -euo pipefail
 # shellcheck source=await-window.sh
 source "$(dirname "$0")/await-window.sh"

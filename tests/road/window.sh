@@ -1,6 +1,6 @@
 #!/bin/bash
 # Plays the tutorial with the real program in a real window, closes it, and looks into the save.
-# Usage: xvfb-run window.sh PROGRAM
+# Usage: own-display.sh "-screen 0 WxHx24" window.sh PROGRAM
 set -euo pipefail
 # shellcheck source=await-window.sh
 source "$(dirname "$0")/await-window.sh"
