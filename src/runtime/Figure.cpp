@@ -296,6 +296,12 @@ struct Figure::Look {
     if (kept.size() != layers.size() || kept.empty()) return {};
     return kept;
   }
+  /// The first of pixels(), or null where that has none, without gathering them.
+  std::shared_ptr<Raster> firstKept() const {
+    if (!ownLayers.empty()) return ownLayers.front();
+    if (layers.empty() || std::ranges::any_of(layers, [](const auto& layer) { return layer.expired(); })) return {};
+    return layers.front().lock();
+  }
   /// Marks layers as drawn before any other, so that the cache lets go of them first.
   static void forget(const std::vector<std::shared_ptr<Raster>>& kept) {
     const std::lock_guard lock(Workers::lazyState());
@@ -316,9 +322,9 @@ struct Figure::Look {
   }
   /// Whether the layers hold all of `area` that the pose covers, or it holds no pixels.
   bool holds(const Rect& area) const {
-    const auto kept = pixels();
+    const auto first = firstKept();
     const Rect needed = keptArea(*posture, placed).intersected(area);
-    return kept.empty() || needed.empty() || kept.front()->area.holds(needed);
+    return !first || needed.empty() || first->area.holds(needed);
   }
   /// Keeps `made` as its layers, if the cache has room for them.
   bool keepLayers(const std::vector<std::shared_ptr<Raster>>& made);
@@ -475,7 +481,7 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed, const std::
     piecesLetGoOn = frame;
   }
   // Each part of the screen that the figure reaches into draws the same.
-  if (drawnOn == frame && drawnLook && drawnLook->matches(*this, placed, held) && !drawnLook->pixels().empty() &&
+  if (drawnOn == frame && drawnLook && drawnLook->matches(*this, placed, held) && drawnLook->firstKept() &&
       holdsScreen(*drawnLook)) {
     return drawnLook;
   }
@@ -494,7 +500,7 @@ std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed, const std::
   const auto found = std::ranges::find_if(looks, [&](const auto& look) { return look->matches(*this, placed, held); });
   if (found == looks.end()) {
     std::erase_if(looks,
-                  [&](const auto& look) { return look->lastSeen < frame - FORGOTTEN_AFTER && look->pixels().empty(); });
+                  [&](const auto& look) { return look->lastSeen < frame - FORGOTTEN_AFTER && !look->firstKept(); });
     if (looks.size() >= MOST_LOOKS) {
       looks.erase(std::ranges::min_element(looks, {}, [](const auto& look) { return look->lastSeen; }));
     }
@@ -525,7 +531,7 @@ std::shared_ptr<Figure::Look> Figure::lookAsDrawn(const Matrix& placed, bool dra
   const std::lock_guard lock(guard);
   posture();
   // The cache holds what was drawn until the next drawing.
-  if (drawnNow && drawnOn == cache().frame() && (!drawnLook || !drawnLook->pixels().empty())) return drawnLook;
+  if (drawnNow && drawnOn == cache().frame() && (!drawnLook || drawnLook->firstKept())) return drawnLook;
   const std::uint32_t held = heldNow();
   const auto found = std::ranges::find_if(looks, [&](const auto& look) {
     const auto kept = look->matches(*this, placed, held) ? look->pixels() : std::vector<std::shared_ptr<Raster>>{};
@@ -842,12 +848,17 @@ namespace {
 /// survey them through.
 void gatherFigures(const DisplayObject& object, const Matrix& outer, double opacity,
                    std::vector<std::pair<const Figure*, Matrix>>& found) {
+  // Most of a tree is pictures and texts, which hold no one: their transforms are not worked out.
+  if (!object.drawn()) return;
+  const auto* figure = dynamic_cast<const Figure*>(&object);
+  const auto* container = figure ? nullptr : dynamic_cast<const Container*>(&object);
+  if (!figure && !container) return;
   opacity *= std::clamp(object.alpha(), 0.0, 1.0);
   const Matrix screen = outer * object.matrix();
-  if (!object.drawn() || opacity <= 0 || !screen.invertible()) return;
-  if (const auto* figure = dynamic_cast<const Figure*>(&object)) {
+  if (opacity <= 0 || !screen.invertible()) return;
+  if (figure) {
     found.emplace_back(figure, screen);
-  } else if (const auto* container = dynamic_cast<const Container*>(&object)) {
+  } else {
     for (const auto& child : container->children()) gatherFigures(*child, screen, opacity, found);
   }
 }
@@ -869,6 +880,8 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
     const Figure* figure;
     std::shared_ptr<Look> look;
     Point whole;
+    /// The pixels that its layers cover.
+    double area;
     /// Held while the jobs paint into them, as the survey meanwhile may keep other poses, which make room.
     std::vector<std::shared_ptr<Raster>> kept;
   };
@@ -876,16 +889,15 @@ void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Re
   for (const auto& [figure, through] : figures) {
     if (!figure->contentBounds(through).overlaps(visible)) continue;
     const Placement at = placementOf(through);
-    if (auto look = figure->keptLook(at.placed, fromWhole(visible, at.whole)); look && look->uncut(at.whole))
-      due.push_back({figure, std::move(look), at.whole});
+    if (auto look = figure->keptLook(at.placed, fromWhole(visible, at.whole)); look && look->uncut(at.whole)) {
+      const Rect area = look->pixels().front()->area;
+      due.push_back({figure, std::move(look), at.whole, area.width * area.height});
+    }
   }
   // The poses painted ahead that this frame has not taken are let go; those under way end, those not begun are not.
   aheadNow.clear();
   // The largest first, so that no thread is left with a large one at the end.
-  std::ranges::sort(due, std::greater{}, [](const Due& each) {
-    const Rect area = each.look->pixels().front()->area;
-    return area.width * area.height;
-  });
+  std::ranges::sort(due, std::greater{}, &Due::area);
   // A person who holds something is painted once for each layer, each time as a whole: every layer is a job of its
   // own. A person is cut into tiles by the job that paints its last layer, as the cutting lets go of a layer's whole
   // pixels, which a job not yet begun would still paint into; the others go on painting meanwhile. A person whose
@@ -1056,7 +1068,7 @@ std::shared_ptr<Figure::Ahead> Figure::poseAhead(const Matrix& through, const Re
   const auto kept = std::ranges::find_if(looks, [&](const auto& each) {
     return each->hash == hash && each->held == held && each->placed == at.placed && each->likeness == look->likeness;
   });
-  if (kept != looks.end() && !(*kept)->pixels().empty() && (*kept)->holds(screen.grown(SCREEN_MARGIN).roundedOut()))
+  if (kept != looks.end() && (*kept)->firstKept() && (*kept)->holds(screen.grown(SCREEN_MARGIN).roundedOut()))
     return nullptr;
   look->ownLayers = look->newLayers(area);
   auto made = std::make_shared<Ahead>();

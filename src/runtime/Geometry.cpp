@@ -12,19 +12,6 @@ Rect Rect::roundedOut() const {
   return {left, top, std::ceil(right()) - left, std::ceil(bottom()) - top};
 }
 
-Rect Rect::united(const Rect& other) const {
-  if (empty()) return other;
-  if (other.empty()) return *this;
-  const double left = std::min(x, other.x), top = std::min(y, other.y);
-  return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
-}
-
-Rect Rect::intersected(const Rect& other) const {
-  const double left = std::max(x, other.x), top = std::max(y, other.y);
-  const Rect common{left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
-  return common.empty() ? Rect{} : common;
-}
-
 Matrix Matrix::placing(Point at, double scaleX, double scaleY, double degrees) {
   if (degrees == 0) return {scaleX, 0, 0, scaleY, at.x, at.y};
   const double angle = degrees * std::numbers::pi / 180, cos = std::cos(angle), sin = std::sin(angle);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace runtime {
 
 struct Point {
@@ -27,8 +29,17 @@ struct Rect {
   /// The smallest rectangle with whole coordinates that holds this one.
   Rect roundedOut() const;
   /// An empty rectangle adds nothing.
-  Rect united(const Rect& other) const;
-  Rect intersected(const Rect& other) const;
+  Rect united(const Rect& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    const double left = std::min(x, other.x), top = std::min(y, other.y);
+    return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+  }
+  Rect intersected(const Rect& other) const {
+    const double left = std::max(x, other.x), top = std::max(y, other.y);
+    const Rect common{left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+    return common.empty() ? Rect{} : common;
+  }
   bool operator==(const Rect&) const = default;
 };
 

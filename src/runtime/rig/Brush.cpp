@@ -13,25 +13,24 @@ Hose::Hose(const Limb& limb, double rounding) {
       std::min({rounding, rig::length(back) * 0.6, rig::length(on) * 0.6}) * mix(1, 0.3, ramp(fold, -0.2, 0.8));
   const Point before = limb.joint + unit(back) * radius, after = limb.joint + unit(on) * radius;
   const int pieces = fold < -0.9 ? 2 : 6;
-  points.push_back(limb.root);
-  for (int i = 0; i <= pieces; ++i) points.push_back(curveAt(before, limb.joint, after, 1.0 * i / pieces));
-  points.push_back(limb.end);
-  distances.push_back(0);
-  for (size_t i = 1; i < points.size(); ++i) {
-    distances.push_back(distances.back() + rig::length(points[i] - points[i - 1]));
-  }
+  points[count++] = limb.root;
+  for (int i = 0; i <= pieces; ++i) points[count++] = curveAt(before, limb.joint, after, 1.0 * i / pieces);
+  points[count++] = limb.end;
+  distances[0] = 0;
+  for (size_t i = 1; i < count; ++i) distances[i] = distances[i - 1] + rig::length(points[i] - points[i - 1]);
 }
 
 Point Hose::at(double distance) const {
   size_t next = 1;
-  while (next + 1 < points.size() && distances[next] < distance) ++next;
+  while (next + 1 < count && distances[next] < distance) ++next;
   return points[next - 1] + unit(points[next] - points[next - 1]) * (distance - distances[next - 1]);
 }
 
-std::vector<Point> Hose::part(double from, double to) const {
-  if (to <= from) return {};
-  std::vector<Point> result{at(from)};
-  for (size_t i = 1; i + 1 < points.size(); ++i) {
+Hose::Points Hose::part(double from, double to) const {
+  Points result;
+  if (to <= from) return result;
+  result.push_back(at(from));
+  for (size_t i = 1; i + 1 < count; ++i) {
     if (distances[i] > from + 1 && distances[i] < to - 1) result.push_back(points[i]);
   }
   result.push_back(at(to));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -14,18 +15,32 @@ constexpr double OUTLINE = 4.6;
 /// A limb's line, rounded at the joint and measured along its length.
 class Hose {
  public:
+  /// The root, the end, and the bend of at most this many pieces between them.
+  static constexpr size_t MOST_POINTS = 9;
+  /// A few of its points, held in place: a figure is painted with many such lines.
+  class Points {
+   public:
+    void push_back(Point point) { points[count++] = point; }
+    operator std::span<const Point>() const { return {points.data(), count}; }
+
+   private:
+    std::array<Point, MOST_POINTS> points;
+    size_t count = 0;
+  };
+
   Hose(const Limb& limb, double rounding);
 
-  double length() const { return distances.back(); }
+  double length() const { return distances[count - 1]; }
   /// The distance to the middle of the bend.
-  double elbow() const { return (distances[1] + distances[distances.size() - 2]) / 2; }
+  double elbow() const { return (distances[1] + distances[count - 2]) / 2; }
   Point at(double distance) const;
   /// The points from one distance to another.
-  std::vector<Point> part(double from, double to) const;
+  Points part(double from, double to) const;
 
  private:
-  std::vector<Point> points;
-  std::vector<double> distances;
+  std::array<Point, MOST_POINTS> points;
+  std::array<double, MOST_POINTS> distances;
+  size_t count = 0;
 };
 
 /// The few kinds of mark that a figure is painted with.

@@ -25,6 +25,11 @@ Figure::Figure(const Build& build, const Bearing& bearing, const Costume& worn, 
       extent(part),
       back(bearing.back) {
   if (extent == Extent::Head) skeleton.headCentre = {};
+  head = skeleton.head();
+  face = skeleton.face();
+  for (const int arm : {ArmL, ArmR}) hands[arm] = skeleton.hand(arm);
+  for (const int leg : {LegL, LegR}) feet[leg - LegL] = skeleton.foot(leg);
+  enclosing = enclose();
 }
 
 double Figure::turn() const { return std::clamp(skeleton.dials[Turn], -1.0, 1.0); }
@@ -76,7 +81,7 @@ void Figure::draw(Canvas& canvas, const DrawHeld& drawHeld) const {
   const auto paintArm = [&](int arm) { body.arm(arm); };
   const auto paintHand = [&](int arm) {
     hold({OnHandL + arm, OnToolL + arm});
-    brush.stamp(handDrawing(arm), skeleton.hand(arm));
+    brush.stamp(handDrawing(arm), hands[arm]);
   };
 
   if (showsLegs() && skeleton.dials[Shadow] > 0) body.shadow();
@@ -85,7 +90,7 @@ void Figure::draw(Canvas& canvas, const DrawHeld& drawHeld) const {
   }
   if (!back) {
     hold({OnBack});
-    if (showsHead()) brush.stamp(costume.hairBack.get(), skeleton.head() * Matrix::placing({-4 * turn(), 0}));
+    if (showsHead()) brush.stamp(costume.hairBack.get(), head * Matrix::placing({-4 * turn(), 0}));
   } else {
     hold({OnChest, OnFace, OnMouth});
   }
@@ -129,7 +134,6 @@ void Figure::drawLegs(BodyPainter& body) const {
 }
 
 void Figure::drawHead(Brush& brush) const {
-  const Matrix head = skeleton.head();
   const double facing = turn() < 0 ? -1 : 1, amount = std::abs(turn());
   const auto ear = [&](double side) {
     return head * Matrix::placing({side * EAR.x + turn() * EAR_TRAVEL * -side * facing, EAR.y}, side);
@@ -139,7 +143,7 @@ void Figure::drawHead(Brush& brush) const {
   brush.stamp(costume.ear.get(), ear(facing));
   if (!turned) brush.stamp(costume.ear.get(), ear(-facing));
   brush.stamp(costume.skull.get(), head);
-  brush.stamp(costume.cheekMarks.get(), skeleton.face());
+  brush.stamp(costume.cheekMarks.get(), face);
   brush.stamp(costume.hairFront.get(), head * Matrix::placing({}, turned ? facing : 1));
   if (turned) {
     brush.stamp(costume.ear.get(), ear(-facing));
@@ -149,18 +153,17 @@ void Figure::drawHead(Brush& brush) const {
 }
 
 void Figure::drawFace(Brush& brush) const {
-  const Matrix face = skeleton.face();
   const Point gaze = Point{skeleton.dials[GazeX], skeleton.dials[GazeY]} * GAZE_TRAVEL;
   brush.stamp(expression.eyes, face * Matrix::placing(gaze));
   brush.stamp(expression.brows, face * Matrix::placing(gaze * 0.4));
   brush.stamp(expression.mouth, face);
   for (const auto& thing : costume.worn) brush.stamp(thing.get(), face);
-  brush.stamp(costume.hatFront.get(), skeleton.head() * Matrix::placing({}, turn() < -0.5 ? -1 : 1));
+  brush.stamp(costume.hatFront.get(), head * Matrix::placing({}, turn() < -0.5 ? -1 : 1));
   for (const auto& extra : *expression.extras) brush.stamp(extra.get(), face);
 }
 
 void Figure::drawBackOfHead(Brush& brush) const {
-  const Matrix head = skeleton.head(), mirrored = head * Matrix::placing({}, -1);
+  const Matrix mirrored = head * Matrix::placing({}, -1);
   for (const double side : {-1, 1}) {
     brush.stamp(costume.ear.get(), head * Matrix::placing({side * EAR.x, EAR.y}, side));
   }
@@ -182,13 +185,13 @@ Matrix Figure::anchor(int anchor) const {
     }
     case OnFootL:
     case OnFootR:
-      return skeleton.foot(LegL + anchor - OnFootL);
+      return feet[anchor - OnFootL];
     case OnHead:
-      return skeleton.head();
+      return head;
     case OnFace:
-      return skeleton.face();
+      return face;
     case OnMouth:
-      return skeleton.face() * Matrix::placing(MOUTH);
+      return face * Matrix::placing(MOUTH);
     case OnChest:
       return skeleton.spine(skeleton.chestShare());
     case OnBack:
@@ -199,7 +202,9 @@ Matrix Figure::anchor(int anchor) const {
   }
 }
 
-Rect Figure::bounds() const {
+Rect Figure::bounds() const { return enclosing; }
+
+Rect Figure::enclose() const {
   Rect all;
   const auto addPoint = [&](Point at, double radius) { all = all.united(Rect{at.x, at.y, 0, 0}.grown(radius)); };
   const auto addDrawing = [&](const Image* image, const Matrix& where) {
@@ -207,15 +212,15 @@ Rect Figure::bounds() const {
   };
   if (showsHead()) {
     for (const double side : {-1, 1}) {
-      const Matrix head = skeleton.head() * Matrix::placing({}, side);
-      addDrawing(costume.ear.get(), head * Matrix::placing(EAR));
-      addDrawing(costume.hairBack.get(), head * Matrix::placing({4 * std::abs(turn()), 0}));
-      for (const auto& part : {costume.skull, costume.hairFront, costume.hatFront}) addDrawing(part.get(), head);
+      const Matrix sided = head * Matrix::placing({}, side);
+      addDrawing(costume.ear.get(), sided * Matrix::placing(EAR));
+      addDrawing(costume.hairBack.get(), sided * Matrix::placing({4 * std::abs(turn()), 0}));
+      for (const auto& part : {costume.skull, costume.hairFront, costume.hatFront}) addDrawing(part.get(), sided);
     }
-    addDrawing(expression.mouth, skeleton.face());
-    addDrawing(expression.eyes, skeleton.face());
+    addDrawing(expression.mouth, face);
+    addDrawing(expression.eyes, face);
     for (const auto* things : {&costume.worn, expression.extras}) {
-      for (const auto& thing : *things) addDrawing(thing.get(), skeleton.face());
+      for (const auto& thing : *things) addDrawing(thing.get(), face);
     }
   }
   const double torsoRadius = skeleton.halfWidth + skeleton.belly + OUTLINE;
@@ -224,7 +229,7 @@ Rect Figure::bounds() const {
     const Limb& limb = skeleton.limbs[id];
     const double radius = skeleton.legWidth + costume.baggy / 2 + (!isArm(id) && costume.paints[Skirt] ? 18 : 2);
     for (const Point point : {limb.root, limb.joint}) addPoint(point, radius);
-    isArm(id) ? addDrawing(handDrawing(id), skeleton.hand(id)) : addDrawing(costume.foot.get(), skeleton.foot(id));
+    isArm(id) ? addDrawing(handDrawing(id), hands[id]) : addDrawing(costume.foot.get(), feet[id - LegL]);
   }
   if (extent != Extent::Head) addPoint(skeleton.hip, torsoRadius);
   if (showsTorso()) {
@@ -238,6 +243,7 @@ Rect Figure::bounds() const {
 
 std::vector<std::uint64_t> Figure::likeness() const {
   std::vector<std::uint64_t> values;
+  values.reserve(DialCount + LimbCount * 6 + 8 + 6 + 5 + 2 + 1);
   const auto add = [&](double value) { values.push_back(std::bit_cast<std::uint64_t>(value)); };
   const auto addPoint = [&](Point point) {
     add(point.x);

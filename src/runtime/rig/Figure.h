@@ -55,12 +55,19 @@ class Figure : public Posture {
   void drawBackOfHead(Brush& brush) const;
   void drawFace(Brush& brush) const;
 
+  Rect enclose() const;
+
   Skeleton skeleton;
   const Costume& costume;
   Expression expression;
   std::array<Grip, 2> grips;
   Extent extent;
   bool back;
+  /// Worked out once: a pose is drawn several times, once for each of its layers, and its bounds and anchors are
+  /// asked for many times a frame.
+  Matrix head, face;
+  std::array<Matrix, 2> hands, feet;
+  Rect enclosing;
 };
 
 }  // namespace runtime::rig
