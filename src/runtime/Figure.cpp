@@ -871,10 +871,14 @@ struct Figure::Painting {
   std::function<void(size_t)> await;
 };
 
-void Figure::paintPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible, Workers& workers,
+Figure::People Figure::peopleIn(const DisplayObject& top, const Matrix& screen) {
+  People people;
+  gatherFigures(top, screen, 1, people);
+  return people;
+}
+
+void Figure::paintPoses(const People& figures, const Rect& visible, Workers& workers,
                         const std::function<void()>& meanwhile) {
-  std::vector<std::pair<const Figure*, Matrix>> figures;
-  gatherFigures(top, screen, 1, figures);
   // The looks are chosen here, one person after another, as the survey would choose them; only their paint is shared.
   struct Due {
     const Figure* figure;
@@ -1080,10 +1084,7 @@ std::shared_ptr<Figure::Ahead> Figure::poseAhead(const Matrix& through, const Re
   return made;
 }
 
-void Figure::paintNextPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible,
-                            std::vector<std::function<void()>>& parts) {
-  std::vector<std::pair<const Figure*, Matrix>> figures;
-  gatherFigures(top, screen, 1, figures);
+void Figure::paintNextPoses(const People& figures, const Rect& visible, std::vector<std::function<void()>>& parts) {
   aheadNow.clear();
   const long frame = cache().frame();
   for (const auto& [figure, through] : figures) {

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
+#include <utility>
+#include <vector>
 
 #include "runtime/Canvas.h"
 #include "runtime/Clip.h"
@@ -30,17 +32,20 @@ class Figure : public Clip {
   void drawContent(Canvas& canvas, double opacity) const override;
   bool covers(Point local) const override;
 
-  /// Paints the poses of the people in the tree that a survey of it through `screen` will find unpainted, on the
-  /// threads of `workers`, while `meanwhile`, the survey, runs on the calling thread: a person that it reaches waits
-  /// there until its pose is painted and cut, and the thread paints others' meanwhile. Returns when all are.
-  static void paintPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible, Workers& workers,
+  /// The people in a tree, as a survey of it through `screen` would reach them, with the transforms to pixels it
+  /// would survey them through. They stay so while the tree is surveyed and drawn.
+  using People = std::vector<std::pair<const Figure*, Matrix>>;
+  static People peopleIn(const DisplayObject& top, const Matrix& screen);
+  /// Paints the poses of `people` that a survey of their tree will find unpainted, on the threads of `workers`, while
+  /// `meanwhile`, the survey, runs on the calling thread: a person that it reaches waits there until its pose is
+  /// painted and cut, and the thread paints others' meanwhile. Returns when all are.
+  static void paintPoses(const People& people, const Rect& visible, Workers& workers,
                          const std::function<void()>& meanwhile);
-  /// Adds to `parts` the painting of the poses that the people in the tree, surveyed through `screen`, will show in
-  /// the next frame if their clips go on as they did from the frame before to this one and they stay where they are,
-  /// for threads that paint ahead. A pose painted so is drawn only where the next frame asks for that very pose, at
-  /// that very place, with the same things held; otherwise it is let go, and the pose asked for is painted then.
-  static void paintNextPoses(const DisplayObject& top, const Matrix& screen, const Rect& visible,
-                             std::vector<std::function<void()>>& parts);
+  /// Adds to `parts` the painting of the poses that `people` will show in the next frame if their clips go on as they
+  /// did from the frame before to this one and they stay where they are, for threads that paint ahead. A pose painted
+  /// so is drawn only where the next frame asks for that very pose, at that very place, with the same things held;
+  /// otherwise it is let go, and the pose asked for is painted then.
+  static void paintNextPoses(const People& people, const Rect& visible, std::vector<std::function<void()>>& parts);
   /// While this is held no pose is painted ahead, as pictures drawn in a pose take the forms of the drawing under way.
   static std::unique_lock<std::shared_mutex> holdPosesAhead();
   /// Lets go of the poses painted ahead, as the runtime ends.

@@ -443,14 +443,15 @@ void Runtime::draw(Canvas& canvas) {
   // People's poses are painted side by side while the tree is surveyed; the survey digests a person's pixels once
   // they are painted.
   Survey now(shown, screen ? screen->survey.entries().size() : 0);
-  Figure::paintPoses(*top, matrix, shown, *workers, [&] { top->survey(now, matrix, 1); });
+  const Figure::People people = Figure::peopleIn(*top, matrix);
+  Figure::paintPoses(people, shown, *workers, [&] { top->survey(now, matrix, 1); });
   const bool same = screen && screen->target.surface() == canvas.target().surface() && screen->matrix == matrix &&
                     screen->survey.visibleArea() == shown;
   damage = same ? changedBetween(screen->survey, now, shown) : std::vector{shown};
   // The poses that the next frame is likely to show are painted ahead, begun while the changed parts are drawn.
   const auto poseAhead = [&] {
     std::vector<std::function<void()>> poses;
-    Figure::paintNextPoses(*top, matrix, shown, poses);
+    Figure::paintNextPoses(people, shown, poses);
     if (!painters && poses.empty()) return;
     if (!painters) painters = std::make_unique<Background>();
     painters->takeFirst(std::move(poses));
