@@ -12,7 +12,7 @@ Hose::Hose(const Limb& limb, double rounding) {
   const double radius =
       std::min({rounding, rig::length(back) * 0.6, rig::length(on) * 0.6}) * mix(1, 0.3, ramp(fold, -0.2, 0.8));
   const Point before = limb.joint + unit(back) * radius, after = limb.joint + unit(on) * radius;
-  const int pieces = fold < -0.9 ? 2 : 6;
+  const int pieces = fold < -0.9 ? 2 : MOST_PIECES;
   points[count++] = limb.root;
   for (int i = 0; i <= pieces; ++i) points[count++] = curveAt(before, limb.joint, after, 1.0 * i / pieces);
   points[count++] = limb.end;

@@ -15,8 +15,9 @@ constexpr double OUTLINE = 4.6;
 /// A limb's line, rounded at the joint and measured along its length.
 class Hose {
  public:
-  /// The root, the end, and the bend of at most this many pieces between them.
-  static constexpr size_t MOST_POINTS = 9;
+  /// The bend is at most so many pieces; with the root and the end, the line has at most so many points.
+  static constexpr int MOST_PIECES = 6;
+  static constexpr size_t MOST_POINTS = MOST_PIECES + 3;
   /// A few of its points, held in place: a figure is painted with many such lines.
   class Points {
    public:
