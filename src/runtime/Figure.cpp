@@ -128,8 +128,8 @@ Area areaOf(const Pixels& pixels) {
 /// Copies all of `from` into `into`, its corner at `x`, `y`, behind Cairo's back.
 void copyBehind(const Area& from, const Pixels& into, int x, int y) {
   const auto stride = static_cast<size_t>(into.stride());
-  unsigned char* corner = cairo_image_surface_get_data(into.surface().get()) + static_cast<size_t>(y) * stride +
-                          static_cast<size_t>(x) * 4;
+  unsigned char* corner =
+      cairo_image_surface_get_data(into.surface().get()) + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
   // Pieces are small: Cairo is asked about them once, not for each row.
   const auto rowBytes = static_cast<size_t>(from.width) * 4;
   for (int row = 0; row < from.height; ++row) {
@@ -784,6 +784,7 @@ void Figure::drawLayers(Canvas& canvas, Look& look) const {
   // A layer is transparent beyond its pieces, or the tiles in which it was found to have something, where laying it
   // on changes nothing: most of a layer above or below what a person holds is empty.
   const bool cut = inPieces || look.cells.size() == layers.size();
+  const Rect visible = canvas.visibleArea();
   for (size_t layer = 0; layer < layers.size(); ++layer) {
     if (layer > 0) {
       const Canvas::Saved saved(canvas, look.placed);
@@ -796,7 +797,8 @@ void Figure::drawLayers(Canvas& canvas, Look& look) const {
     } else if (cut) {
       for (const Look::Cell& cell : look.cells[layer]) inked = inked.united(cell.area);
     }
-    if (cut && inked.empty()) continue;
+    // Nor is a layer that has nothing where this drawing lays it on.
+    if (cut && !inked.overlaps(visible)) continue;
     const Canvas::Saved clipped(canvas);
     if (cut) canvas.clip(inked);
     const Rect needed = canvas.visibleArea();
