@@ -50,20 +50,22 @@ size_t hashOf(const std::vector<std::uint64_t>& values) {
   return hash;
 }
 
-/// The pixels that a pose kept through `placed` covers.
-Rect keptArea(const rig::Posture& posture, const Matrix& placed) {
-  return placed.map(posture.bounds().grown(OVERREACH)).grown(OVERREACH_PIXELS).roundedOut();
+/// The pixels that a pose kept through `placed` covers, of a posture with `bounds`.
+Rect keptArea(const Rect& bounds, const Matrix& placed) {
+  return placed.map(bounds.grown(OVERREACH)).grown(OVERREACH_PIXELS).roundedOut();
 }
+
+Rect keptArea(const rig::Posture& posture, const Matrix& placed) { return keptArea(posture.bounds(), placed); }
 
 /// Pixels of the screen as they lie from a figure's whole pixels at `whole`.
 Rect fromWhole(const Rect& screen, Point whole) {
   return {screen.x - whole.x, screen.y - whole.y, screen.width, screen.height};
 }
 
-/// Of those pixels, the ones a screen that lies at `screen` within them shows, with a margin beyond its edges; all of
-/// them where it shows none. A tall person reaches far beyond the screen, where nothing of it is ever drawn.
-Rect keptArea(const rig::Posture& posture, const Matrix& placed, const Rect& screen) {
-  const Rect all = keptArea(posture, placed);
+/// Of the pixels `all` that a pose covers, the ones a screen that lies at `screen` within them shows, with a margin
+/// beyond its edges; all of them where it shows none. A tall person reaches far beyond the screen, where nothing of it
+/// is ever drawn.
+Rect keptArea(const Rect& all, const Rect& screen) {
   const Rect shown = all.intersected(screen.grown(SCREEN_MARGIN).roundedOut());
   return shown.empty() ? all : shown;
 }
@@ -123,19 +125,24 @@ Area areaOf(const Pixels& pixels) {
   return {pixels.data(), static_cast<size_t>(pixels.stride()), pixels.width(), pixels.height()};
 }
 
-/// Copies all of `from` into `into`, its corner at `x`, `y`.
-void copyInto(const Area& from, const Pixels& into, int x, int y) {
-  cairo_surface_t* surface = into.surface().get();
-  cairo_surface_flush(surface);
+/// Copies all of `from` into `into`, its corner at `x`, `y`, behind Cairo's back.
+void copyBehind(const Area& from, const Pixels& into, int x, int y) {
   const auto stride = static_cast<size_t>(into.stride());
   unsigned char* corner =
-      cairo_image_surface_get_data(surface) + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
+      cairo_image_surface_get_data(into.surface().get()) + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
   // Pieces are small: Cairo is asked about them once, not for each row.
   const auto rowBytes = static_cast<size_t>(from.width) * 4;
   for (int row = 0; row < from.height; ++row) {
     std::memcpy(corner + static_cast<size_t>(row) * stride, from.data + static_cast<size_t>(row) * from.stride,
                 rowBytes);
   }
+}
+
+/// Copies all of `from` into `into`, its corner at `x`, `y`.
+void copyInto(const Area& from, const Pixels& into, int x, int y) {
+  cairo_surface_t* surface = into.surface().get();
+  cairo_surface_flush(surface);
+  copyBehind(from, into, x, y);
   cairo_surface_mark_dirty(surface);
 }
 
@@ -149,17 +156,14 @@ Pixels joinedPieces(const Raster& layer) {
   return whole;
 }
 
-/// Makes `rect` of the pixels transparent.
-void clear(const Pixels& pixels, const Rect& rect) {
-  cairo_surface_t* surface = pixels.surface().get();
-  cairo_surface_flush(surface);
+/// Makes `rect` of the pixels transparent, behind Cairo's back.
+void clearBehind(const Pixels& pixels, const Rect& rect) {
   const auto stride = static_cast<size_t>(pixels.stride());
-  unsigned char* corner =
-      cairo_image_surface_get_data(surface) + static_cast<size_t>(rect.y) * stride + static_cast<size_t>(rect.x) * 4;
+  unsigned char* corner = cairo_image_surface_get_data(pixels.surface().get()) + static_cast<size_t>(rect.y) * stride +
+                          static_cast<size_t>(rect.x) * 4;
   for (int row = 0; row < static_cast<int>(rect.height); ++row) {
     std::memset(corner + static_cast<size_t>(row) * stride, 0, static_cast<size_t>(rect.width) * 4);
   }
-  cairo_surface_mark_dirty(surface);
 }
 
 }  // namespace
@@ -168,6 +172,8 @@ void clear(const Pixels& pixels, const Rect& rect) {
 struct Figure::Joined {
   Rect area;
   Pixels pixels{1, 1};
+  /// The rectangle around the pieces, in the figure's whole pixels.
+  Rect inked;
   /// Each piece's corner within the pixels, and the piece.
   std::vector<std::pair<Point, Pixels>> pieces;
 
@@ -176,8 +182,10 @@ struct Figure::Joined {
   void join(const Raster& layer) {
     std::vector<std::pair<Point, Pixels>> now;
     now.reserve(layer.tiles.size());
+    inked = {};
     for (const Raster::Tile& piece : layer.tiles) {
       now.emplace_back(Point{piece.area.x - layer.area.x, piece.area.y - layer.area.y}, *piece.pixels);
+      inked = inked.united(piece.area);
     }
     // The same pixels in the same place; the pieces held keep their memory from being taken by another.
     const auto key = [](const std::pair<Point, Pixels>& piece) {
@@ -195,9 +203,12 @@ struct Figure::Joined {
     std::vector<std::pair<Point, Pixels>> gone, come;
     std::ranges::set_difference(pieces, now, std::back_inserter(gone), before);
     std::ranges::set_difference(now, pieces, std::back_inserter(come), before);
-    for (const auto& [at, piece] : gone) clear(pixels, {at.x, at.y, 1.0 * piece.width(), 1.0 * piece.height()});
+    cairo_surface_t* surface = pixels.surface().get();
+    cairo_surface_flush(surface);
+    for (const auto& [at, piece] : gone) clearBehind(pixels, {at.x, at.y, 1.0 * piece.width(), 1.0 * piece.height()});
     for (const auto& [at, piece] : come)
-      copyInto(areaOf(piece), pixels, static_cast<int>(at.x), static_cast<int>(at.y));
+      copyBehind(areaOf(piece), pixels, static_cast<int>(at.x), static_cast<int>(at.y));
+    cairo_surface_mark_dirty(surface);
     pieces = std::move(now);
   }
 };
@@ -281,6 +292,8 @@ struct Figure::Look {
   bool inPieces = false;
   /// Layers kept by no one, for a look drawn once.
   std::vector<std::shared_ptr<Raster>> ownLayers;
+  /// The pixels that the pose covers through `placed`.
+  Rect covered = keptArea(*posture, placed);
 
   bool matches(const Figure& figure, const Matrix& where, std::uint32_t holding) const {
     return hash == figure.likenessHash && held == holding && placed.a == where.a && placed.b == where.b &&
@@ -323,7 +336,7 @@ struct Figure::Look {
   /// Whether the layers hold all of `area` that the pose covers, or it holds no pixels.
   bool holds(const Rect& area) const {
     const auto first = firstKept();
-    const Rect needed = keptArea(*posture, placed).intersected(area);
+    const Rect needed = covered.intersected(area);
     return !first || needed.empty() || first->area.holds(needed);
   }
   /// Keeps `made` as its layers, if the cache has room for them.
@@ -400,13 +413,21 @@ const rig::Posture& Figure::posture() const {
       posed = next->look->posture;
       likeness = next->look->likeness;
       likenessHash = next->look->hash;
+      posedBounds = posed->bounds();
       return *posed;
     }
     posed = timeline().performance->at(posedAt.frame, posedAt.clock);
     likeness = posed->likeness();
     likenessHash = hashOf(likeness);
+    posedBounds = posed->bounds();
   }
   return *posed;
+}
+
+Rect Figure::postureBounds() const {
+  const std::lock_guard lock(guard);
+  posture();
+  return posedBounds;
 }
 
 std::uint32_t Figure::heldNow() const {
@@ -459,7 +480,7 @@ void Figure::drawContent(Canvas& canvas, double) const {
   if (!look->holds(canvas.visibleArea().grown(SCREEN_MARGIN).roundedOut())) {
     const auto whole =
         std::make_shared<Look>(Look{look->posture, look->likeness, look->hash, look->placed, look->held, 0, 0});
-    whole->ownLayers = whole->newLayers(keptArea(*look->posture, look->placed));
+    whole->ownLayers = whole->newLayers(look->covered);
     look = whole;
   }
   drawLayers(canvas, *look);
@@ -468,7 +489,8 @@ void Figure::drawContent(Canvas& canvas, double) const {
 std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed, const std::optional<Rect>& screen) const {
   const std::lock_guard lock(guard);
   posture();
-  const Rect wanted = screen ? keptArea(*posed, placed, *screen) : keptArea(*posed, placed);
+  const Rect covered = keptArea(posedBounds, placed);
+  const Rect wanted = screen ? keptArea(covered, *screen) : covered;
   const auto holdsScreen = [&](const Look& look) {
     return !screen || look.holds(screen->grown(SCREEN_MARGIN).roundedOut());
   };
@@ -539,7 +561,7 @@ std::shared_ptr<Figure::Look> Figure::lookAsDrawn(const Matrix& placed, bool dra
   });
   if (found != looks.end()) return *found;
   auto look = std::make_shared<Look>(Look{posed, likeness, likenessHash, placed, held, 0, 0});
-  look->ownLayers = look->newLayers(keptArea(*posed, placed));
+  look->ownLayers = look->newLayers(keptArea(posedBounds, placed));
   return look;
 }
 
@@ -745,16 +767,16 @@ void Figure::Look::endCut(std::vector<Part>& parts, Pieces& pieces) {
   inPieces = true;
 }
 
-std::vector<Pixels> Figure::wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const {
+std::vector<Figure::WholeLayer> Figure::wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const {
   const std::lock_guard lock(guard);
   if (assembledFrom != layers.front()) {
     assembled.resize(layers.size());
     for (size_t layer = 0; layer < layers.size(); ++layer) assembled[layer].join(*layers[layer]);
     assembledFrom = layers.front();
   }
-  std::vector<Pixels> whole;
+  std::vector<WholeLayer> whole;
   whole.reserve(assembled.size());
-  for (const Joined& layer : assembled) whole.push_back(layer.pixels);
+  for (const Joined& layer : assembled) whole.push_back({layer.pixels, layer.inked});
   return whole;
 }
 
@@ -764,10 +786,11 @@ void Figure::drawLayers(Canvas& canvas, Look& look) const {
   // A pose kept in pieces is put together again for the frames that draw it, and laid on in one piece for each layer.
   const bool inPieces =
       !layers.empty() && std::ranges::all_of(layers, [](const auto& layer) { return layer->pieces.has_value(); });
-  const auto whole = inPieces ? wholeLayers(layers) : std::vector<Pixels>{};
+  const auto whole = inPieces ? wholeLayers(layers) : std::vector<WholeLayer>{};
   // A layer is transparent beyond its pieces, or the tiles in which it was found to have something, where laying it
   // on changes nothing: most of a layer above or below what a person holds is empty.
   const bool cut = inPieces || look.cells.size() == layers.size();
+  const Rect visible = canvas.visibleArea();
   for (size_t layer = 0; layer < layers.size(); ++layer) {
     if (layer > 0) {
       const Canvas::Saved saved(canvas, look.placed);
@@ -776,16 +799,17 @@ void Figure::drawLayers(Canvas& canvas, Look& look) const {
     canvas.setMatrix(onPixels);
     Rect inked;
     if (inPieces) {
-      for (const Raster::Tile& piece : layers[layer]->tiles) inked = inked.united(piece.area);
+      inked = whole[layer].inked;
     } else if (cut) {
       for (const Look::Cell& cell : look.cells[layer]) inked = inked.united(cell.area);
     }
-    if (cut && inked.empty()) continue;
+    // Nor is a layer that has nothing where this drawing lays it on.
+    if (cut && !inked.overlaps(visible)) continue;
     const Canvas::Saved clipped(canvas);
     if (cut) canvas.clip(inked);
     const Rect needed = canvas.visibleArea();
     if (inPieces) {
-      if (layers[layer]->area.overlaps(needed)) canvas.paint(whole[layer], layers[layer]->area);
+      if (layers[layer]->area.overlaps(needed)) canvas.paint(whole[layer].pixels, layers[layer]->area);
       continue;
     }
     for (Raster::Tile& tile : layers[layer]->tiles) {
@@ -801,7 +825,7 @@ bool Figure::covers(Point local) const {
 }
 
 Rect Figure::contentBounds(const Matrix& through) const {
-  Rect bounds = through.map(posture().bounds());
+  Rect bounds = through.map(postureBounds());
   for (size_t i = 0; i < placedChildren().size(); ++i) {
     const DisplayObject& held = *placedChildren()[i];
     if (!held.inFrame) continue;
@@ -1065,9 +1089,9 @@ std::shared_ptr<Figure::Ahead> Figure::poseAhead(const Matrix& through, const Re
   const size_t hash = hashOf(nextLikeness);
   const std::uint32_t held = heldNow();
   const Rect screen = fromWhole(visible, at.whole);
-  const Rect area = keptArea(*posture, at.placed, screen);
   auto look = std::make_shared<Look>(
       Look{std::move(posture), std::move(nextLikeness), hash, at.placed, held, frame + 1, frame + 1});
+  const Rect area = keptArea(look->covered, screen);
   // A pose kept there is copied.
   const auto kept = std::ranges::find_if(looks, [&](const auto& each) {
     return each->hash == hash && each->held == held && each->placed == at.placed && each->likeness == look->likeness;

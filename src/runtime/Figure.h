@@ -74,6 +74,8 @@ class Figure : public Clip {
   static Placement placementOf(const Matrix& screen);
 
   const rig::Posture& posture() const;
+  /// The bounds of the posture in the figure's coordinates, worked out once for each posture.
+  Rect postureBounds() const;
   /// Which anchors have something drawn on them: a bit for each anchor, and one more for each behind the figure.
   std::uint32_t heldNow() const;
   /// The remembered look of the posture on pixels through `placed`, if it is kept as pixels for this drawing, with the
@@ -85,7 +87,12 @@ class Figure : public Clip {
   void paint(Canvas& canvas) const;
   void drawHeld(Canvas& canvas, int anchor, bool behind) const;
   void drawLayers(Canvas& canvas, Look& look) const;
-  std::vector<Pixels> wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const;
+  /// A layer put together again from its pieces, and the rectangle around the pieces, outside which it is transparent.
+  struct WholeLayer {
+    Pixels pixels;
+    Rect inked;
+  };
+  std::vector<WholeLayer> wholeLayers(const std::vector<std::shared_ptr<Raster>>& layers) const;
   void surveyHeld(Survey& survey, const Matrix& device, int anchor, bool behind) const;
   void surveyLayers(Survey& survey, const Placement& at, Look& look) const;
 
@@ -113,6 +120,7 @@ class Figure : public Clip {
   mutable std::shared_ptr<const rig::Posture> posed;
   mutable std::vector<std::uint64_t> likeness;
   mutable size_t likenessHash = 0;
+  mutable Rect posedBounds;
   mutable Moment posedAt;
   mutable std::vector<std::shared_ptr<Look>> looks;
   /// The frame of the screen's last drawing of the figure, and the look it drew, if any.
