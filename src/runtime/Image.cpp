@@ -572,12 +572,21 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& neede
   // Pixels are stretched from their own as cheaply.
   const bool resampled = costly || (!fromPixels && movedSinceLastFrame(linear));
   if (seenBefore(linear) && !(counted && cache().isBusy())) {
-    auto raster = addRaster(linear, false, counted);
+    // Pixels painted ahead for it are the same as those it would paint now; one painted ahead in part goes on so.
+    const Rect covered = linear.map(area).roundedOut();
+    const bool paintedInFrame = covered.width * covered.height <= inFrame;
+    auto raster = addRaster(linear, false, counted, paintedInFrame ? takeExpected(linear) : nullptr);
     if (!raster || raster->area.width * raster->area.height <= inFrame) return chosen(raster);
     raster->pending = true;
     return pendingOne(raster);
   }
-  if (!resampled) return chosen(nullptr);
+  if (!resampled) {
+    // Painted now at its first sight, or with the frame's share of new pixels spent, it is remembered in the next
+    // frame if seen there so again: its pixels are painted ahead meanwhile where it is seen.
+    if (inOrder && linear.map(area).roundedOut().width * linear.map(area).roundedOut().height <= inFrame)
+      expect(linear, needed);
+    return chosen(nullptr);
+  }
   const double wanted = magnification(linear);
   if (auto near = nearSize(wanted, !counted)) return chosen(near);
   // A picture that has outgrown its pixels is likely to grow on.
@@ -704,8 +713,43 @@ bool Image::seenBefore(const Matrix& linear) const {
   return false;
 }
 
-std::shared_ptr<Raster> Image::addRaster(const Matrix& linear, bool whole, bool counted) const {
-  auto raster = newRaster(linear, whole);
+void Image::expect(const Matrix& linear, const Rect& needed) const {
+  std::erase_if(expected, [](const auto& each) { return each.expired(); });
+  if (std::ranges::any_of(expected, [&](const auto& each) {
+        const auto held = each.lock();
+        return held && held->linear == linear;
+      }))
+    return;
+  const auto picture = weak_from_this().lock();
+  auto raster = picture ? newRaster(linear, false) : nullptr;
+  if (!raster) return;
+  expected.push_back(raster);
+  std::vector<std::function<void()>> parts;
+  for (Raster::Tile& tile : raster->tiles) {
+    if (!tile.area.overlaps(needed)) continue;
+    parts.emplace_back([picture, raster, &tile] {
+      if (!tile.begun.exchange(true)) picture->paintTile(*raster, tile);
+    });
+  }
+  cache().expect(std::move(raster), std::move(parts));
+}
+
+std::shared_ptr<Raster> Image::takeExpected(const Matrix& linear) const {
+  std::erase_if(expected, [](const auto& each) { return each.expired(); });
+  const auto found = std::ranges::find_if(expected, [&](const auto& each) {
+    const auto held = each.lock();
+    return held && held->linear == linear;
+  });
+  if (found == expected.end()) return nullptr;
+  auto raster = found->lock();
+  expected.erase(found);
+  raster->lastUsed = raster->madeIn = cache().frame();
+  return raster;
+}
+
+std::shared_ptr<Raster> Image::addRaster(const Matrix& linear, bool whole, bool counted,
+                                         std::shared_ptr<Raster> made) const {
+  auto raster = made ? std::move(made) : newRaster(linear, whole);
   if (!raster) return nullptr;
   std::erase_if(rasters, [](const auto& each) { return each.expired(); });
   // The least lately drawn makes way, but not one drawn or surveyed in this frame: a picture that the survey found
