@@ -714,24 +714,30 @@ bool Image::seenBefore(const Matrix& linear) const {
 }
 
 void Image::expect(const Matrix& linear, const Rect& needed) const {
-  std::erase_if(expected, [](const auto& each) { return each.expired(); });
-  if (std::ranges::any_of(expected, [&](const auto& each) {
-        const auto held = each.lock();
-        return held && held->linear == linear;
-      }))
-    return;
   const auto picture = weak_from_this().lock();
-  auto raster = picture ? newRaster(linear, false) : nullptr;
+  if (!picture) return;
+  std::erase_if(expected, [](const auto& each) { return each.expired(); });
+  // One expected before, still waiting for the frame's share of new pixels, as the pictures of a screen that appears
+  // all at once do, is held on to rather than painted again.
+  const auto found = std::ranges::find_if(expected, [&](const auto& each) {
+    const auto held = each.lock();
+    return held && held->linear == linear;
+  });
+  std::shared_ptr<Raster> raster = found != expected.end() ? found->lock() : newRaster(linear, false);
   if (!raster) return;
-  expected.push_back(raster);
   std::vector<std::function<void()>> parts;
+  double pixels = 0;
   for (Raster::Tile& tile : raster->tiles) {
-    if (!tile.area.overlaps(needed)) continue;
+    if (!tile.area.overlaps(needed) || tile.ready || tile.begun) continue;
+    pixels += tile.area.width * tile.area.height;
     parts.emplace_back([picture, raster, &tile] {
       if (!tile.begun.exchange(true)) picture->paintTile(*raster, tile);
     });
   }
-  cache().expect(std::move(raster), std::move(parts));
+  // No more than a frame may take of new pixels.
+  if (!cache().expect(raster, std::move(parts), pixels)) return;
+  raster->madeIn = cache().frame();
+  if (found == expected.end()) expected.push_back(raster);
 }
 
 std::shared_ptr<Raster> Image::takeExpected(const Matrix& linear) const {

@@ -135,9 +135,13 @@ void RasterCache::paintSoon(const std::shared_ptr<Raster>& raster, Parts parts) 
     soon.emplace_back(raster, std::move(parts));
 }
 
-void RasterCache::expect(std::shared_ptr<Raster> raster, std::vector<std::function<void()>> parts) {
-  expected.push_back(std::move(raster));
+bool RasterCache::expect(const std::shared_ptr<Raster>& raster, std::vector<std::function<void()>> parts,
+                         double pixels) {
+  if (expectedPixels + pixels > NEW_PIXELS_A_FRAME) return false;
+  expectedPixels += pixels;
+  if (std::ranges::find(expected, raster) == expected.end()) expected.push_back(raster);
   std::ranges::move(parts, std::back_inserter(expectedParts));
+  return true;
 }
 
 std::vector<std::function<void()>> RasterCache::partsToPaint() {
@@ -194,6 +198,7 @@ void RasterCache::endFrame() {
   letGoOfPoses(idle.begin(), idle.end());
   // Those the frame before expected and that frame did not take are let go; a picture that took them holds them.
   std::erase_if(expected, [&](const auto& raster) { return raster->madeIn < drawnFrames; });
+  expectedPixels = 0;
   newPixels = 0;
   standInsThisFrame = 0;
   posePaintsThisFrame = 0;
