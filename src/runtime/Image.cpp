@@ -582,9 +582,10 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& neede
   }
   if (!resampled) {
     // Painted now at its first sight, or with the frame's share of new pixels spent, it is remembered in the next
-    // frame if seen there so again: its pixels are painted ahead meanwhile where it is seen.
-    if (inOrder && linear.map(area).roundedOut().width * linear.map(area).roundedOut().height <= inFrame)
-      expect(linear, needed);
+    // frame if seen there so again: its pixels are painted ahead meanwhile where it is seen. A picture of pixels that
+    // grows, as a photo's popup does, is painted at a new size in every frame.
+    const Rect covered = linear.map(area).roundedOut();
+    if (inOrder && covered.width * covered.height <= inFrame && !movedSinceLastFrame(linear)) expect(linear, needed);
     return chosen(nullptr);
   }
   const double wanted = magnification(linear);
