@@ -572,12 +572,22 @@ std::shared_ptr<Raster> Image::rasterFor(const Matrix& linear, const Rect& neede
   // Pixels are stretched from their own as cheaply.
   const bool resampled = costly || (!fromPixels && movedSinceLastFrame(linear));
   if (seenBefore(linear) && !(counted && cache().isBusy())) {
-    auto raster = addRaster(linear, false, counted);
+    // Pixels painted ahead for it are the same as those it would paint now; one painted ahead in part goes on so.
+    const Rect covered = linear.map(area).roundedOut();
+    const bool paintedInFrame = covered.width * covered.height <= inFrame;
+    auto raster = addRaster(linear, false, counted, paintedInFrame ? takeExpected(linear) : nullptr);
     if (!raster || raster->area.width * raster->area.height <= inFrame) return chosen(raster);
     raster->pending = true;
     return pendingOne(raster);
   }
-  if (!resampled) return chosen(nullptr);
+  if (!resampled) {
+    // Painted now at its first sight, or with the frame's share of new pixels spent, it is remembered in the next
+    // frame if seen there so again: its pixels are painted ahead meanwhile where it is seen. A picture of pixels that
+    // grows, as a photo's popup does, is painted at a new size in every frame.
+    const Rect covered = linear.map(area).roundedOut();
+    if (inOrder && covered.width * covered.height <= inFrame && !movedSinceLastFrame(linear)) expect(linear, needed);
+    return chosen(nullptr);
+  }
   const double wanted = magnification(linear);
   if (auto near = nearSize(wanted, !counted)) return chosen(near);
   // A picture that has outgrown its pixels is likely to grow on.
@@ -704,8 +714,49 @@ bool Image::seenBefore(const Matrix& linear) const {
   return false;
 }
 
-std::shared_ptr<Raster> Image::addRaster(const Matrix& linear, bool whole, bool counted) const {
-  auto raster = newRaster(linear, whole);
+void Image::expect(const Matrix& linear, const Rect& needed) const {
+  const auto picture = weak_from_this().lock();
+  if (!picture) return;
+  std::erase_if(expected, [](const auto& each) { return each.expired(); });
+  // One expected before, still waiting for the frame's share of new pixels, as the pictures of a screen that appears
+  // all at once do, is held on to rather than painted again.
+  const auto found = std::ranges::find_if(expected, [&](const auto& each) {
+    const auto held = each.lock();
+    return held && held->linear == linear;
+  });
+  std::shared_ptr<Raster> raster = found != expected.end() ? found->lock() : newRaster(linear, false);
+  if (!raster) return;
+  std::vector<std::function<void()>> parts;
+  double pixels = 0;
+  for (Raster::Tile& tile : raster->tiles) {
+    if (!tile.area.overlaps(needed) || tile.ready || tile.begun) continue;
+    pixels += tile.area.width * tile.area.height;
+    parts.emplace_back([picture, raster, &tile] {
+      if (!tile.begun.exchange(true)) picture->paintTile(*raster, tile);
+    });
+  }
+  // No more than a frame may take of new pixels.
+  if (!cache().expect(raster, std::move(parts), pixels)) return;
+  raster->madeIn = cache().frame();
+  if (found == expected.end()) expected.push_back(raster);
+}
+
+std::shared_ptr<Raster> Image::takeExpected(const Matrix& linear) const {
+  std::erase_if(expected, [](const auto& each) { return each.expired(); });
+  const auto found = std::ranges::find_if(expected, [&](const auto& each) {
+    const auto held = each.lock();
+    return held && held->linear == linear;
+  });
+  if (found == expected.end()) return nullptr;
+  auto raster = found->lock();
+  expected.erase(found);
+  raster->lastUsed = raster->madeIn = cache().frame();
+  return raster;
+}
+
+std::shared_ptr<Raster> Image::addRaster(const Matrix& linear, bool whole, bool counted,
+                                         std::shared_ptr<Raster> made) const {
+  auto raster = made ? std::move(made) : newRaster(linear, whole);
   if (!raster) return nullptr;
   std::erase_if(rasters, [](const auto& each) { return each.expired(); });
   // The least lately drawn makes way, but not one drawn or surveyed in this frame: a picture that the survey found

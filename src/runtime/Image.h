@@ -114,8 +114,14 @@ class Image : public std::enable_shared_from_this<Image> {
   /// The pixels remembered for the size and angle, if any, making none.
   std::shared_ptr<Raster> heldRaster(const Matrix& linear) const;
   /// A `whole` raster may be resampled; one in tiles would show their seams.
-  /// `counted` against the frame's share of new pixels.
-  std::shared_ptr<Raster> addRaster(const Matrix& linear, bool whole = false, bool counted = true) const;
+  /// `counted` against the frame's share of new pixels. `made`, pixels for it made before, if any.
+  std::shared_ptr<Raster> addRaster(const Matrix& linear, bool whole = false, bool counted = true,
+                                    std::shared_ptr<Raster> made = nullptr) const;
+  /// Has pixels in tiles for the size and angle painted ahead, within `needed`, for the next frame, which is likely to
+  /// remember them: a picture painted at its first sight, and seen so again, is then remembered in the frame.
+  void expect(const Matrix& linear, const Rect& needed) const;
+  /// The pixels in tiles painted ahead for exactly this size and angle, if any, which it no longer expects.
+  std::shared_ptr<Raster> takeExpected(const Matrix& linear) const;
   /// As `addRaster`, but kept by no one.
   std::shared_ptr<Raster> newRaster(const Matrix& linear, bool whole) const;
   void drawRaster(Canvas& canvas, Raster& raster, double alpha) const;
@@ -135,6 +141,8 @@ class Image : public std::enable_shared_from_this<Image> {
   Painter painter;
   bool costly, fromPixels = false;
   mutable std::vector<std::weak_ptr<Raster>> rasters;
+  /// Held by the cache until the end of the next frame.
+  mutable std::vector<std::weak_ptr<Raster>> expected;
   mutable std::vector<Sighting> sightings;
   mutable std::vector<Choice> choices;
   /// The frame in which a drawing on a screen last painted the image.

@@ -1,6 +1,7 @@
 #include "runtime/RasterCache.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -134,6 +135,15 @@ void RasterCache::paintSoon(const std::shared_ptr<Raster>& raster, Parts parts) 
     soon.emplace_back(raster, std::move(parts));
 }
 
+bool RasterCache::expect(const std::shared_ptr<Raster>& raster, std::vector<std::function<void()>> parts,
+                         double pixels) {
+  if (expectedPixels + pixels > NEW_PIXELS_A_FRAME) return false;
+  expectedPixels += pixels;
+  if (std::ranges::find(expected, raster) == expected.end()) expected.push_back(raster);
+  std::ranges::move(parts, std::back_inserter(expectedParts));
+  return true;
+}
+
 std::vector<std::function<void()>> RasterCache::partsToPaint() {
   std::vector<std::function<void()>> parts;
   // A raster wanted in one frame only, such as one of the sizes a picture grows through, is not worth its pixels.
@@ -186,6 +196,9 @@ void RasterCache::endFrame() {
   const auto idle = std::ranges::partition(
       poses, [&](const auto& pose) { return pose->lastUsed >= 0 && pose->lastUsed >= drawnFrames - IDLE_FRAMES; });
   letGoOfPoses(idle.begin(), idle.end());
+  // Those the frame before expected and that frame did not take are let go; a picture that took them holds them.
+  std::erase_if(expected, [&](const auto& raster) { return raster->madeIn < drawnFrames; });
+  expectedPixels = 0;
   newPixels = 0;
   standInsThisFrame = 0;
   posePaintsThisFrame = 0;

@@ -136,6 +136,12 @@ class RasterCache {
   void paintSoon(const std::shared_ptr<Raster>& raster, Parts parts);
   /// The work on the parts of pending rasters wanted in this frame and the one before, and forgets them all.
   std::vector<std::function<void()>> partsToPaint();
+  /// Holds, until the end of the next frame, pixels that a picture is likely to remember then, and has `parts` of
+  /// them, so many pixels, painted ahead meanwhile; false, holding nothing, where the pixels expected in this frame
+  /// would come to more than a frame's share of new pixels.
+  bool expect(const std::shared_ptr<Raster>& raster, std::vector<std::function<void()>> parts, double pixels);
+  /// The work on the parts of pixels expected in this frame, and forgets it.
+  std::vector<std::function<void()>> partsExpected() { return std::exchange(expectedParts, {}); }
   /// The pixels that `raster` keeps as resampled through `resampling` onto `area` of a target, to be made once if not
   /// yet; null where they are not kept, as they are seen for the first time or the bound for them is reached.
   std::shared_ptr<Raster::Turned> turned(Raster& raster, const Canvas::Resampling& resampling, const Rect& area);
@@ -165,6 +171,9 @@ class RasterCache {
   double turnedPixels = 0;
   std::vector<std::weak_ptr<Raster>> turning;
   std::vector<std::pair<std::weak_ptr<Raster>, Parts>> soon;
+  std::vector<std::shared_ptr<Raster>> expected;
+  std::vector<std::function<void()>> expectedParts;
+  double expectedPixels = 0;
   /// Read also by poses painted ahead, while the frame ends.
   std::atomic<long> drawnFrames = 0;
   double newPixels = 0;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -452,6 +453,11 @@ void Runtime::draw(Canvas& canvas) {
   const auto poseAhead = [&] {
     std::vector<std::function<void()>> poses;
     Figure::paintNextPoses(people, shown, poses);
+    // After them, the pixels that pictures painted in this frame are likely to remember in the next.
+    {
+      const std::lock_guard lock(Workers::lazyState());
+      std::ranges::move(rasters->partsExpected(), std::back_inserter(poses));
+    }
     if (!painters && poses.empty()) return;
     if (!painters) painters = std::make_unique<Background>();
     painters->takeFirst(std::move(poses));

@@ -1,4 +1,5 @@
 // Drawing again on the same pixels redraws only what changed, and shows what a whole drawing shows.
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "runtime/Box.h"
 #include "runtime/Clip.h"
 #include "runtime/TextField.h"
+#include "runtime/Workers.h"
 
 namespace {
 
@@ -269,6 +271,44 @@ TEST_F(RedrawTest, PicturesGrowingTogetherTakeTheSameFormsWhicheverThreadMeetsTh
   for (size_t frame = 0; frame < leftHeld.size(); ++frame) {
     const auto difference = drive::compare(leftHeld[frame], rightHeld[frame], 0);
     EXPECT_EQ(difference.pixels, 0) << "frame " << frame << ", by up to " << difference.most;
+  }
+}
+
+TEST_F(RedrawTest, APictureSeenForTheFirstTimeFindsItsPixelsPaintedAheadInTheNextFrame) {
+  // As a popup's dialog comes to rest, each of its pictures is painted at its new size, and the next frame remembers
+  // it there: those pixels are painted ahead between the frames, so that the frame paints none itself, wherever
+  // within a pixel the picture stands. One that grows in the meantime is painted in the frame as before. Either way
+  // the screen shows what a whole drawing shows.
+  struct Case {
+    const char* name;
+    double dx, scale;
+    bool paintedInFrame;
+  };
+  for (const Case& next : {Case{"standing still", 0, 1, false}, Case{"moved within a pixel", 0.4, 1, false},
+                           Case{"grown", 0, 1.1, true}}) {
+    load({{"test.yaml", "{}"}});
+    std::atomic<int> inFrame = 0;
+    const auto rings = std::make_shared<runtime::Image>(Rect{0, 0, 300, 300}, [&](runtime::Canvas& canvas) {
+      if (!runtime::Background::paintingAhead()) ++inFrame;
+      for (int ring = 0; ring < 8; ++ring) {
+        const double in = 3 + 17.5 * ring, across = 300 - 2 * in;
+        canvas.fill({in, in, across, across}, ring % 2 ? Color::rgb(0x446622) : Color::rgb(0xee9933), across / 2);
+      }
+    });
+    world->root().add<runtime::Box>(Rect{0, 0, 640, 1120}, Color::rgb(0xddeeff));
+    draw();
+    const auto shown = world->root().add<runtime::Bitmap>(rings);
+    shown->setPosition(150.3, 400.6);
+    draw();
+    ASSERT_GT(inFrame, 0) << next.name << ": painted at its first sight";
+    ASSERT_TRUE(world->awaitPaintingAhead(std::chrono::seconds(60)));
+    shown->setPosition(150.3 + next.dx, 400.6);
+    shown->setScale(next.scale);
+    inFrame = 0;
+    draw();
+    EXPECT_EQ(inFrame > 0, next.paintedInFrame) << next.name;
+    draw();
+    expectWhole(next.name);
   }
 }
 
