@@ -29,6 +29,8 @@ MATCHER_P2(IsNear, x, y, "") {
 class RigTest : public testing::Test {
  protected:
   RigTest() {
+    // A run that was killed leaves its folder behind, and a later one may be given the same process number.
+    fs::remove_all(folder);
     fs::create_directories(folder / "stage/T");
     for (const char* part : {"cast", "palette.yaml", "style.css"}) {
       fs::copy(art / part, folder / part, fs::copy_options::recursive);
