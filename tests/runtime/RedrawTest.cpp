@@ -129,7 +129,12 @@ TEST_F(RedrawTest, WhatAnOpaqueThingHidesIsNeitherRedrawnNorDrawnButAHoleShowsIt
   seen->setPosition(200, 800);
   const auto over = world->root().add<runtime::Bitmap>(card);
   over->setPosition(20, 620);
-  for (int frame = 0; frame < 4; ++frame) draw();
+  // The card's pixels may be painted ahead of the frame that first keeps them: it is known to hide what is below once
+  // they are, as between frames on a screen.
+  for (int frame = 0; frame < 4; ++frame) {
+    draw();
+    ASSERT_TRUE(world->awaitPaintingAhead(std::chrono::seconds(60)));
+  }
   EXPECT_EQ(changedPixels(), 0);
 
   hidden->setX(80);
