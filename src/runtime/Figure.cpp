@@ -413,21 +413,13 @@ const rig::Posture& Figure::posture() const {
       posed = next->look->posture;
       likeness = next->look->likeness;
       likenessHash = next->look->hash;
-      posedBounds = posed->bounds();
       return *posed;
     }
     posed = timeline().performance->at(posedAt.frame, posedAt.clock);
     likeness = posed->likeness();
     likenessHash = hashOf(likeness);
-    posedBounds = posed->bounds();
   }
   return *posed;
-}
-
-Rect Figure::postureBounds() const {
-  const std::lock_guard lock(guard);
-  posture();
-  return posedBounds;
 }
 
 std::uint32_t Figure::heldNow() const {
@@ -488,8 +480,7 @@ void Figure::drawContent(Canvas& canvas, double) const {
 
 std::shared_ptr<Figure::Look> Figure::keptLook(const Matrix& placed, const std::optional<Rect>& screen) const {
   const std::lock_guard lock(guard);
-  posture();
-  const Rect covered = keptArea(posedBounds, placed);
+  const Rect covered = keptArea(posture(), placed);
   const Rect wanted = screen ? keptArea(covered, *screen) : covered;
   const auto holdsScreen = [&](const Look& look) {
     return !screen || look.holds(screen->grown(SCREEN_MARGIN).roundedOut());
@@ -561,7 +552,7 @@ std::shared_ptr<Figure::Look> Figure::lookAsDrawn(const Matrix& placed, bool dra
   });
   if (found != looks.end()) return *found;
   auto look = std::make_shared<Look>(Look{posed, likeness, likenessHash, placed, held, 0, 0});
-  look->ownLayers = look->newLayers(keptArea(posedBounds, placed));
+  look->ownLayers = look->newLayers(keptArea(*posed, placed));
   return look;
 }
 
@@ -825,7 +816,7 @@ bool Figure::covers(Point local) const {
 }
 
 Rect Figure::contentBounds(const Matrix& through) const {
-  Rect bounds = through.map(postureBounds());
+  Rect bounds = through.map(posture().bounds());
   for (size_t i = 0; i < placedChildren().size(); ++i) {
     const DisplayObject& held = *placedChildren()[i];
     if (!held.inFrame) continue;

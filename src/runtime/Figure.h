@@ -74,8 +74,6 @@ class Figure : public Clip {
   static Placement placementOf(const Matrix& screen);
 
   const rig::Posture& posture() const;
-  /// The bounds of the posture in the figure's coordinates, worked out once for each posture.
-  Rect postureBounds() const;
   /// Which anchors have something drawn on them: a bit for each anchor, and one more for each behind the figure.
   std::uint32_t heldNow() const;
   /// The remembered look of the posture on pixels through `placed`, if it is kept as pixels for this drawing, with the
@@ -120,7 +118,6 @@ class Figure : public Clip {
   mutable std::shared_ptr<const rig::Posture> posed;
   mutable std::vector<std::uint64_t> likeness;
   mutable size_t likenessHash = 0;
-  mutable Rect posedBounds;
   mutable Moment posedAt;
   mutable std::vector<std::shared_ptr<Look>> looks;
   /// The frame of the screen's last drawing of the figure, and the look it drew, if any.

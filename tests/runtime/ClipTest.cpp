@@ -13,6 +13,8 @@ using namespace runtime;
 
 namespace {
 
+/// Pictures here paint into counters of the test's own, so a test that paints ahead ends its runtime, and with it the
+/// threads that paint ahead, before those counters go.
 class ClipTest : public RuntimeTest {
  protected:
   /// Draws frames until `done`, as pictures are painted ahead beside them, for at most ten seconds.
@@ -220,6 +222,7 @@ TEST_F(ClipTest, APictureThatGrowsIsResampledAndASnapshotCopiesWhatTheScreenReme
     if (paintsIn([&] { EXPECT_EQ(pixel(320, 560), 0xffff0000); }) > 0) ++paintedFrames;
   }
   EXPECT_LE(paintedFrames, 3) << "while it grows, remembered pixels are stretched";
+  world.reset();
 }
 
 /// A hidden clip holding a green square at 100, 300, 400 wide, whose paints are counted: four tiles of kept pixels.
@@ -263,6 +266,7 @@ TEST_F(ClipTest, APicturePaintedAheadIsReadyWhenItIsFirstSeenAndKeptTillThen) {
   const int before = paints;
   EXPECT_EQ(pixel(300, 500), 0xff008000);
   EXPECT_EQ(paints, before) << "painted ahead, and not let go while it was shown but faded out";
+  world.reset();
 }
 
 TEST_F(ClipTest, APicturePaintedAheadEveryTimeIsReadyEachTimeItComesBack) {
@@ -291,6 +295,7 @@ TEST_F(ClipTest, APicturePaintedAheadEveryTimeIsReadyEachTimeItComesBack) {
   later.show();
   EXPECT_EQ(pixel(300, 500), 0xff00ff00);
   EXPECT_GT(paints, before) << "no longer painted ahead";
+  world.reset();
 }
 
 TEST_F(ClipTest, APictureNoLongerWantedAheadIsPaintedOnlyWhenSeen) {
@@ -305,6 +310,7 @@ TEST_F(ClipTest, APictureNoLongerWantedAheadIsPaintedOnlyWhenSeen) {
   later.show();
   EXPECT_EQ(pixel(300, 500), 0xff00ff00);
   EXPECT_GT(paints, 0);
+  world.reset();
 }
 
 TEST_F(ClipTest, AFrameDoesNotWaitForAPartPaintedAheadBeyondItsShare) {
@@ -328,6 +334,7 @@ TEST_F(ClipTest, AFrameDoesNotWaitForAPartPaintedAheadBeyondItsShare) {
   later.show();
   EXPECT_EQ(pixel(150, 350), 0xff00ff00);
   EXPECT_EQ(paints, 1) << "seen at once, from the pixels painted ahead";
+  world.reset();
 }
 
 TEST_F(ClipTest, AFrameThatShowsAPartBeingPaintedAheadPaintsItRatherThanWaitForIt) {
@@ -360,6 +367,7 @@ TEST_F(ClipTest, AFrameThatShowsAPartBeingPaintedAheadPaintsItRatherThanWaitForI
   const int before = paints;
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(pixel(150, 350), 0xff00ff00);
   EXPECT_EQ(paints, before) << "then kept as painted ahead";
+  world.reset();
 }
 
 TEST_F(ClipTest, AHiddenPictureIsPaintedAheadOnlyOnceItKeepsItsSize) {
@@ -375,6 +383,7 @@ TEST_F(ClipTest, AHiddenPictureIsPaintedAheadOnlyOnceItKeepsItsSize) {
   EXPECT_EQ(paints, 0);
   drawUntil([&] { return paints == 4; });
   EXPECT_EQ(paints, 4) << "painted ahead once it stands still";
+  world.reset();
 }
 
 TEST_F(ClipTest, APictureBehindACoverIsPaintedAheadWhereItFallsOnTheScreenTillTheCoverLifts) {
@@ -407,6 +416,7 @@ TEST_F(ClipTest, APictureBehindACoverIsPaintedAheadWhereItFallsOnTheScreenTillTh
   cover.show();
   for (int frame = 0; frame < 4; ++frame) pixel(300, 500);
   EXPECT_EQ(laterPaints, 0);
+  world.reset();
 }
 
 TEST_F(ClipTest, APicturePaintedAheadIsPaintedOnlyAsFarAsItIsSeen) {
@@ -437,6 +447,7 @@ TEST_F(ClipTest, APicturePaintedAheadIsPaintedOnlyAsFarAsItIsSeen) {
     }
     EXPECT_EQ(paints, seen) << "seen at once, from the pixels painted ahead";
   }
+  world.reset();
 }
 
 TEST_F(ClipTest, ABackdropPaintedAheadOnALargerScreenIsPaintedOnlyWhereTheScreenShowsIt) {
@@ -470,6 +481,7 @@ TEST_F(ClipTest, ABackdropPaintedAheadOnALargerScreenIsPaintedOnlyWhereTheScreen
   draw();
   EXPECT_EQ(large.argb(1000, 1800), 0xff2244aa);
   EXPECT_EQ(paints, 40) << "seen at once, from the pixels painted ahead";
+  world.reset();
 }
 
 TEST_F(ClipTest, LongTextWrapsShrinksAndKeepsItsLastGlyph) {
